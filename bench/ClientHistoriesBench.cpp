@@ -234,6 +234,7 @@ void BM_ReportPdfCsv(benchmark::State& state) {
     user.waitWindow("EntradaSalida:RPT");
     user.check("?LOC:EXPORTAR", true);
     user.press("?PAUSE");
+    user.answer("&Aceptar");
     user.answer("Cancelar");
     user.waitReturn();
   }

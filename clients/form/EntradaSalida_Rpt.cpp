@@ -15,6 +15,7 @@
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/report/DetailPages.h"
+#include "platform/classlib/report/ReportFiles.h"
 #include "platform/classlib/report/ReportProgress.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -279,10 +280,14 @@ void AccessReport::printPass() {
 }
 
 void AccessReport::output(const std::vector<classlib::PageModel>& pages) {
-  const std::string failure = classlib::DetailPages::print(pages, "EntradaSalida", reports::resolveExportFileName(".\\EntradaSalida.pdf"),
-                                                           static_cast<int>(copies_));
+  const std::string base = reports::resolveExportFileName(".\\EntradaSalida");
+  const std::string failure =
+      classlib::DetailPages::print(pages, "EntradaSalida", base + ".pdf", static_cast<int>(copies_));
   if (!failure.empty())
     runtime::message("No se pudo imprimir el reporte.|" + failure, "Error", runtime::MessageIcon::Error);
+  // The "PDF" printer's file is told where it is, as every report's is.
+  else if (const std::string file = classlib::reportFile(classlib::ReportTarget::Printer, base); !file.empty())
+    classlib::tellFileWritten(file, "El reporte se guardó en un archivo.");
 }
 
 void AccessReport::savePerUserValues() {

@@ -135,9 +135,20 @@ bool formTargetNamed(const std::string& item, FormTarget& target) {
   return false;
 }
 
+namespace {
+
+// The document information the printout gives: its title, the library, the
+// procedure as subject and keywords, no creator.
+const classlib::PdfDocumentInfo kFormPdfInfo{.title = "Impresión del Formulario",
+                                             .author = "KANTOVA",
+                                             .subject = "Cliente:Form:Rpt",
+                                             .keywords = "Cliente:Form:Rpt"};
+
+}  // namespace
+
 std::string clientFormFile(FormTarget target, const std::string& base) {
   switch (target) {
-    case FormTarget::Printer: return {};
+    case FormTarget::Printer: return classlib::reportFile(classlib::ReportTarget::Printer, base);
     case FormTarget::Pdf: return base + ".pdf";
     case FormTarget::Html: return base + ".html";
     case FormTarget::Xml: return base + ".xml";
@@ -148,20 +159,11 @@ std::string clientFormFile(FormTarget target, const std::string& base) {
 
 std::string writeClientForm(const PrintedForm& form, FormTarget target, const std::string& base, int copies) {
   switch (target) {
-    case FormTarget::Printer: {
-      const std::vector<classlib::PageModel> pages(1, pageOf(form));
-      for (int copy = 0; copy < std::max(copies, 1); ++copy)
-        if (std::string error = classlib::PagePrinter::print(pages, "Formulario"); !error.empty()) return error;
-      return {};
-    }
-    case FormTarget::Pdf:
-      // The document information the printout gives: its title, the library,
-      // the procedure as subject and keywords, no creator.
-      return classlib::PagePrinter::writePdf({pageOf(form)}, base + ".pdf",
-                                             {.title = "Impresión del Formulario",
-                                              .author = "KANTOVA",
-                                              .subject = "Cliente:Form:Rpt",
-                                              .keywords = "Cliente:Form:Rpt"});
+    case FormTarget::Printer:
+      // The "PDF" printer prints into "<base>.pdf", as every report's does;
+      // another printer gets the page `copies` times.
+      return classlib::writeReport({pageOf(form)}, classlib::ReportTarget::Printer, base, kFormPdfInfo, copies);
+    case FormTarget::Pdf: return classlib::PagePrinter::writePdf({pageOf(form)}, base + ".pdf", kFormPdfInfo);
     case FormTarget::Text:
       return writeFile(base + ".txt", textOf(form));
     case FormTarget::Xml: {

@@ -21,13 +21,13 @@ struct PrintedForm {
 /// path without its extension): "<base>.pdf" (one page), "<base>.xml" (elements
 /// "Loc:Cab", "Loc:Det" and "Loc:Pie" with the bands' text escaped),
 /// "<base>.txt", or "<base>.html" with its page "Page_1.html" and its
-/// folders "<base>_Images" and "<base>_Files". The printer gets the page
-/// through the class library's page printer, `copies` times. Empty on
-/// success, else why it failed.
+/// folders "<base>_Images" and "<base>_Files". The "PDF" printer writes
+/// "<base>.pdf"; another printer gets the page through the class library's
+/// page printer, `copies` times. Empty on success, else why it failed.
 std::string writeClientForm(const PrintedForm& form, FormTarget target, const std::string& base, int copies = 1);
 
 /// The file a generator writes for `base` ("<base>.pdf", ".html", ".xml",
-/// ".txt"); empty for the printer.
+/// ".txt"), and the "PDF" printer ("<base>.pdf"); empty for another printer.
 std::string clientFormFile(FormTarget target, const std::string& base);
 
 /// The text of the form's page as the print preview shows it: its lines,

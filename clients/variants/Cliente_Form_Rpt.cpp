@@ -28,7 +28,7 @@
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
-#include "reports/engine/ReportOutputs.h"
+#include "platform/classlib/report/ReportFiles.h"
 #include "reports/engine/ReportPreview.h"
 #include "reports/export/ExportFileName.h"
 
@@ -230,7 +230,7 @@ class ClientFormPrintout : public frame::FrameWindowManager {
     if (const std::string error = writeClientForm(form, target_, base, static_cast<int>(copies_)); !error.empty())
       runtime::message("No se pudo imprimir el formulario.|" + error, "Error", runtime::MessageIcon::Exclamation);
     else if (const std::string file = clientFormFile(target_, base); !file.empty())
-      reports::tellFileWritten(file, "El formulario se guardó en un archivo.");
+      classlib::tellFileWritten(file, "El formulario se guardó en un archivo.");
     SetResponse(data::RequestCompleted);
   }
 

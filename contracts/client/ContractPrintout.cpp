@@ -333,6 +333,25 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
                           .bold = bold,
                           .name = name});
   };
+  // Quantities and amounts stand in columns: each right-aligned from its
+  // place to its column's right edge, the one a type product's number
+  // reaches in its picture's positions (16 for a quantity, 17 for an
+  // amount), so that the type's lines, the contract's items and the total
+  // end at one edge whatever their lengths.
+  const double quantityRight = mmFromThou(kBodyX + 4917) + classlib::numberRoomMm(16, 8);
+  const double amountRight = mmFromThou(kBodyX + 5979) + classlib::numberRoomMm(17, 8);
+  auto putNumber = [](classlib::PageModel& page, double x, double right, double top, double y, std::string text,
+                      const char* name, bool bold = false) {
+    const double from = mmFromThou(kBodyX + x);
+    page.texts.push_back({.xMm = from,
+                          .yMm = top + mmFromThou(y),
+                          .text = std::move(text),
+                          .points = 8,
+                          .bold = bold,
+                          .name = name,
+                          .widthMm = right - from,
+                          .align = classlib::TextAlign::Right});
+  };
   auto frame = [](classlib::PageModel& page, double top, double height) {
     page.boxes.push_back({.xMm = mmFromThou(kBodyX),
                           .yMm = top,
@@ -509,10 +528,11 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
           put(page, 1177, top, 120, printoutCut(line.description, 100), "PRO:Descripcion_Resumida");
           if (!line.ofType && !options.noAmounts)
             put(page, 4135, top, 120, line.billable ? "[X] Facturable" : "[ ] Facturable", "ContP:Flag_Facturable");
-          put(page, line.ofType ? 4917 : 4969, top, 120, quantity(line.quantity),
-              line.ofType ? "ConTipP:Cantidad" : "ContP:Cantidad");
+          putNumber(page, line.ofType ? 4917 : 4969, quantityRight, top, 120, quantity(line.quantity),
+                    line.ofType ? "ConTipP:Cantidad" : "ContP:Cantidad");
           if (!options.noAmounts)
-            put(page, line.ofType ? 5979 : 5937, top, 120, printoutAmount(line.amount), "Loc:Importe");
+            putNumber(page, line.ofType ? 5979 : 5937, amountRight, top, 120, printoutAmount(line.amount),
+                      "Loc:Importe");
         },
         mmFromThou(line.ofType ? 156 : 187));
   }
@@ -540,7 +560,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
         frame(page, top, 250);
         if (options.noAmounts) return;
         put(page, 5521, top, 170, "Total:", "String:Total", 8, true);
-        put(page, 5875, top, 170, printoutAmount(total), "Loc:ImporteTotal", 8, true);
+        putNumber(page, 5875, amountRight, top, 170, printoutAmount(total), "Loc:ImporteTotal", true);
       },
       mmFromThou(250));
   const std::vector<std::string> typeText = lines(classlib::rtfPlainText(runtime::clipTo(print.typeText, 20000)));

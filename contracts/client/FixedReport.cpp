@@ -225,6 +225,10 @@ void FixedReport::runReport() {
     return;
   }
   writtenBase_ = base;
+  // A file the report wrote (a generator's, or the "PDF" printer's) is told
+  // where it is, as every report of the suite does.
+  if (const std::string file = classlib::reportFile(target_, base); !file.empty())
+    classlib::tellFileWritten(file, "El reporte se guardó en un archivo.");
   SetResponse(data::RequestCompleted);
 }
 

@@ -123,6 +123,20 @@ void put(classlib::PageModel& page, double x, double top, double y, std::string 
                         .name = name});
 }
 
+// An amount right-aligned in its picture's `positions`, so that the rows'
+// amounts and the total end at one edge whatever their lengths.
+void putAmount(classlib::PageModel& page, double x, double top, double y, const runtime::Decimal& value,
+               int positions, const char* name, double points = 8, bool bold = false) {
+  page.texts.push_back({.xMm = mmFromThou(x),
+                        .yMm = top + mmFromThou(y),
+                        .text = amount(value, positions),
+                        .points = points,
+                        .bold = bold,
+                        .name = name,
+                        .widthMm = classlib::numberRoomMm(positions, points),
+                        .align = classlib::TextAlign::Right});
+}
+
 std::string text(const runtime::Queue& queue, std::size_t row, std::size_t field) {
   return std::string(runtime::clip(queue.cell(row, field).toText()));
 }
@@ -235,21 +249,31 @@ std::vector<classlib::PageModel> chargesReportPages(const ChargesMember& member,
                              .widthMm = mmFromThou(650),
                              .heightMm = mmFromThou(650)});
     put(page, x + 781, top, 150, heading, "GLO:Encabezado_Rpt");
-    put(page, x + 3000, top, 400, "Resumen de Conceptos por Socio", "String:Titulo", 12, true);
+    // The title is centred across the band.
+    page.texts.push_back({.xMm = mmFromThou(x),
+                          .yMm = top + mmFromThou(400),
+                          .text = "Resumen de Conceptos por Socio",
+                          .points = 12,
+                          .bold = true,
+                          .name = "String:Titulo",
+                          .widthMm = mmFromThou(8000),
+                          .align = classlib::TextAlign::Center});
     put(page, x + 823, top, 650, "SOCIO:", "String:Socio", 8, true);
     put(page, x + 1312, top, 650, cut(member.number, 14), "CLI:Id_Cliente_Externo", 8, true);
     put(page, x + 2396, top, 650, cut(member.name, 100), "CLI:Razon_Social", 8, true);
     put(page, x + 5187, top, 650, "Forma de Pago:", "String:FormaPago", 8, true);
     put(page, x + 6167, top, 650, cut(member.cardId, 20), "Loc:Id_Tarjeta", 8, true);
     put(page, x + 6771, top, 650, cut(member.cardDescription, 200), "Loc:Descripcion_Tarjeta", 8, true);
+    // The headings' box closes above the body, where the first row's
+    // letters stand.
     page.boxes.push_back({.xMm = mmFromThou(x),
-                          .yMm = top + mmFromThou(780),
+                          .yMm = top + mmFromThou(740),
                           .widthMm = mmFromThou(8000),
                           .heightMm = mmFromThou(200)});
     const std::pair<double, const char*> headings[] = {{167, "Código"},           {1115, "Descripcion"},
                                                        {2979, "Codigo"},          {3823, "Apellido y Nombre"},
                                                        {5875, "Categoria"},       {7135, "Resultado"}};
-    for (const auto& [at, caption] : headings) put(page, x + at, top, 920, caption, "String:Columna", 8, true);
+    for (const auto& [at, caption] : headings) put(page, x + at, top, 880, caption, "String:Columna", 8, true);
   };
   auto footer = [&](classlib::PageModel& page, double top, int number) {
     const double x = kHeaderX;
@@ -278,7 +302,7 @@ std::vector<classlib::PageModel> chargesReportPages(const ChargesMember& member,
       put(page, kReporteCargosRptBodyX + 2781, top, 110, cut(line.memberNumber, 12), "QR:Id_Cliente_Externo");
       put(page, kReporteCargosRptBodyX + 3667, top, 110, cut(line.name, 200), "QR:Razon_social");
       put(page, kReporteCargosRptBodyX + 5417, top, 110, cut(line.clientType, 50), "QR:Tipo_Cliente");
-      put(page, kReporteCargosRptBodyX + 7115, top, 110, amount(line.amount, 12), "QR:Importe");
+      putAmount(page, kReporteCargosRptBodyX + 7115, top, 110, line.amount, 12, "QR:Importe");
     });
   }
   pages.band(
@@ -288,7 +312,7 @@ std::vector<classlib::PageModel> chargesReportPages(const ChargesMember& member,
                               .widthMm = mmFromThou(8000),
                               .heightMm = mmFromThou(300)});
         put(page, kReporteCargosRptBodyX + 5240, top, 250, "Importe Total Máximo:", "String:Total", 9);
-        put(page, kReporteCargosRptBodyX + 6677, top, 250, amount(total, 17), "LOC:Imp_Total_Grupo", 9, true);
+        putAmount(page, kReporteCargosRptBodyX + 6677, top, 250, total, 17, "LOC:Imp_Total_Grupo", 9, true);
       },
       mmFromThou(417));
   return pages.finish();

@@ -71,13 +71,6 @@ FooterParts footerParts(const PagePiece& piece, const std::string& stamped) {
 
 }  // namespace
 
-void tellFileWritten(const std::string& file, const std::string& saved, bool warning) {
-  const std::filesystem::path path(file);
-  runtime::message(saved + "||Archivo Generado: " + path.filename().string() +
-                       "|Carpeta Destino: " + path.parent_path().string() + "/",
-                   "Reporte", warning ? runtime::MessageIcon::Exclamation : runtime::MessageIcon::Information);
-}
-
 std::vector<std::string> pageLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t from = 0;

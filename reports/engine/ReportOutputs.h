@@ -33,12 +33,6 @@ std::vector<std::string> writeXmlReport(const PrintedReport& report);
 /// system's "lp", when there is one.
 std::vector<std::string> printReport(const PrintedReport& report, const std::string& printer, int copies);
 
-/// Tells the person where a file a report wrote is: `saved` ("El reporte se
-/// guardó en un archivo."), then the file's name after "Archivo Generado: "
-/// and its folder after "Carpeta Destino: ", titled "Reporte"; with the
-/// exclamation icon when `warning`, else the information one.
-void tellFileWritten(const std::string& file, const std::string& saved, bool warning = false);
-
 /// The lines of a stamped page text.
 std::vector<std::string> pageLines(const std::string& text);
 

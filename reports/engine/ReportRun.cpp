@@ -10,6 +10,7 @@
 
 #include "dictionary/reports/TabReportesRecord.h"
 #include "frame/services/DbgLog.h"
+#include "platform/classlib/report/ReportFiles.h"
 #include "platform/classlib/report/StampPages.h"
 #include "platform/runtime/base/SystemReason.h"
 #include "platform/runtime/values/Text.h"
@@ -76,7 +77,7 @@ void tellWritten(const std::vector<std::string>& files, bool bandFailed) {
   const std::string saved = bandFailed ? "El reporte se guardó en un archivo, incompleto: le faltan las filas de las "
                                          "bandas cuya consulta falló."
                                        : "El reporte se guardó en un archivo.";
-  for (const std::string& file : files) tellFileWritten(file, saved, bandFailed);
+  for (const std::string& file : files) classlib::tellFileWritten(file, saved, bandFailed);
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // The rich-text dialog: what it gives back, the text cut on entry, and its
 // toolbar bound to the editor's functions.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <string>
 
 #include "platform/classlib/core/RTFControlClass.h"
+#include "platform/classlib/report/CurrentPrinter.h"
+#include "platform/classlib/report/tests/PdfWords.h"
 #include "shell/Texto_Rtf.h"
 #include "shell/tests/ShellFixture.h"
 
@@ -227,6 +232,35 @@ TEST_F(RtfTextTest, SaveAndOpenGoThroughTheFileDialogAndShowTheFileName) {
   user_.answer("OK");
   EXPECT_EQ(end("&Cancel"), "{\\rtf1 guardado}");
   std::filesystem::remove(file);
+}
+
+// The toolbar's print on the "PDF" printer, the one a machine without a
+// printer system has, writes the text into a PDF file in the suite's folder
+// and tells the person where it is.
+TEST_F(RtfTextTest, PrintingOnThePdfPrinterWritesTheTextIntoAFile) {
+  namespace fs = std::filesystem;
+  const fs::path temp = fs::temp_directory_path() / ("kantova_texto_" + std::to_string(::getpid()));
+  fs::remove_all(temp);
+  fs::create_directories(temp);
+  const char* before = std::getenv("TEMP");
+  const std::string saved = before ? before : "";
+  ::setenv("TEMP", temp.c_str(), 1);
+  user_.runOnHost([] { classlib::CurrentPrinter::set(""); });
+  open("{\\rtf1 Recibo impreso}");
+  user_.press("?RTFTOOLPRINT");
+  user_.expectMessage("El texto se guardó en un archivo.||Archivo Generado: Texto.pdf|Carpeta Destino: " +
+                      (temp / "QueltoSoft").string() + "/");
+  user_.answer("&Aceptar");
+  std::string words;
+  for (const classlib::testing::PdfWord& word : classlib::testing::pdfWords(temp / "QueltoSoft" / "Texto.pdf"))
+    words += word.text + " ";
+  EXPECT_EQ(words, "Recibo impreso ");
+  EXPECT_EQ(end("&Aceptar"), "{\\rtf1 Recibo impreso}");
+  if (before)
+    ::setenv("TEMP", saved.c_str(), 1);
+  else
+    ::unsetenv("TEMP");
+  fs::remove_all(temp);
 }
 
 }  // namespace

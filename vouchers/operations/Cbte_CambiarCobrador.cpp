@@ -11,7 +11,7 @@
 #include "frame/window/FrameWindowManager.h"
 #include "pickers/people/Vendedores2_Elegir.h"
 #include "pickers/people/Vendedores_Elegir.h"
-#include "platform/classlib/report/PagePrinter.h"
+#include "platform/classlib/report/ReportFiles.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -284,12 +284,15 @@ class SellerChange : public frame::FrameWindowManager {
     clients::CLI.Id_Cliente = CBT.Id_Cliente.get();
     if (clients.tryFetch(clients::CLI.PORID) != data::ErrorCode::NoError)
       clients.clearBuffer();
-    const std::string failed =
-        classlib::PagePrinter::print({SellerChangeReceipt::page(descrip_, runtime::today())}, kReceiptJob);
-    if (!failed.empty()) {
-      VoucherOperationWindow::failure(failed);
+    // Straight to the printer; the "PDF" printer writes it into a file the
+    // person is told of.
+    const classlib::PrintedPages printed =
+        classlib::printPages({SellerChangeReceipt::page(descrip_, runtime::today())}, kReceiptJob);
+    if (!printed.failure.empty()) {
+      VoucherOperationWindow::failure(printed.failure);
       return;
     }
+    if (!printed.file.empty()) classlib::tellFileWritten(printed.file, "El comprobante se guardó en un archivo.");
     runtime::message("Reporte finalizado con éxito", "Fin Proceso", runtime::MessageIcon::Information,
                      "~Aceptar.ico", "&Aceptar");
   }

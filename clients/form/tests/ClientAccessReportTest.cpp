@@ -98,10 +98,19 @@ protected:
     user_.waitWindow("Registro de Control de Acceso");
   }
 
-  // "Go", then the end-of-export question when the export is ticked.
+  // The person is told where the "PDF" printer's file went.
+  void toldPrinted() {
+    user_.expectMessage("El reporte se guardó en un archivo.||Archivo Generado: EntradaSalida.pdf|Carpeta Destino: " +
+                        pdf().parent_path().string() + "/");
+    user_.answer("&Aceptar");
+  }
+
+  // "Go", the file told, then the end-of-export question when the export is
+  // ticked.
   void go(bool exported) {
     EXPECT_EQ(pauseCaption(), "Go");
     user_.press("?PAUSE");
+    toldPrinted();
     if (exported) user_.answer("Cancelar");
     user_.waitReturn();
   }
@@ -162,6 +171,7 @@ TEST_F(ClientAccessReportTest, PauseAndRestartHoldThePrintUntilGoingOn) {
   EXPECT_EQ(pauseCaption(), "Restart");
   EXPECT_FALSE(user_.closed());
   user_.press("?PAUSE");
+  toldPrinted();
   user_.waitReturn();
   EXPECT_TRUE(fs::exists(pdf()));
 }
@@ -195,6 +205,7 @@ TEST_F(ClientAccessReportTest, ThePrintOptionsAreKeptPerUserAndThePrinterGivenBa
   // The page as it will print, drawn as a picture.
   EXPECT_EQ(user_.current().find("?Hoja")->contents.rfind("\x89PNG", 0), 0u);
   user_.press("&Imprimir");
+  toldPrinted();
   user_.waitReturn();
   EXPECT_TRUE(fs::exists(pdf()));
 }

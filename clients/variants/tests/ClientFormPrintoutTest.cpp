@@ -255,6 +255,24 @@ TEST_F(ClientFormPrintoutTest, ThePreviewShowsTheFormBeforeItIsWritten) {
   outside_.execute("DELETE FROM SEG_USUARIOS_VAR");
 }
 
+// Printed on the "PDF" printer, the form goes into a PDF file, as every
+// report's does, and the person is told where it is.
+TEST_F(ClientFormPrintoutTest, ThePdfPrinterWritesTheFormIntoAFile) {
+  user_.runOnHost([] { classlib::CurrentPrinter::set(""); });
+  user_.queuePopup("Impresora");
+  print("FICHA");
+  user_.waitWindow(kClientFormPrintoutTestWindow);
+  EXPECT_EQ(user_.value("?Loc:Impresora"), "PDF");
+  user_.press("Comenzar");
+  toldWritten("Formulario_2_1.pdf");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  const std::string pdf = contents("Formulario_2_1.pdf");
+  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+  EXPECT_NE(pdf.find("/Subject (Cliente:Form:Rpt)"), std::string::npos);
+  EXPECT_EQ(issued(), "1:FICHA");
+}
+
 // The printer chosen in the window is the current one only while it is open.
 TEST_F(ClientFormPrintoutTest, ThePrinterIsRestoredAtClosing) {
   user_.runOnHost([] { classlib::CurrentPrinter::set("Oficina"); });

@@ -1328,6 +1328,9 @@ TEST_F(ContractBillingTest, ThePrintoutShowsWhatBillingCharges) {
   });
   user_.waitWindow("Impresión del Contrato");
   user_.press("?Pause");
+  user_.expectMessage("El reporte se guardó en un archivo.||Archivo Generado: Contrato.txt|Carpeta Destino: " +
+                      (temp / "QueltoSoft").string() + "/");
+  user_.answer("&Aceptar");
   response();
   std::ifstream in(temp / "QueltoSoft" / "Contrato.txt", std::ios::binary);
   const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

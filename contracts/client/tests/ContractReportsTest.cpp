@@ -24,6 +24,7 @@
 #include "pickers/tests/PickerFixture.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/report/DetailPages.h"
+#include "platform/classlib/report/tests/PdfWords.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
@@ -133,6 +134,12 @@ protected:
     user_.queuePopup(target);
     callWith(0, [&charges] { Reporte_Cargos_RPT(charges, 3); });
     if (target) user_.waitWindow("Resumen de Cargos");
+  }
+  // The person is told where the report's file `name` went, and takes it.
+  void toldWritten(const std::string& name) {
+    user_.expectMessage("El reporte se guardó en un archivo.||Archivo Generado: " + name + "|Carpeta Destino: " +
+                        (temp_ / "QueltoSoft").string() + "/");
+    user_.answer("&Aceptar");
   }
   // Opens the printout to `target`, ticks the options given and starts it.
   void printPrintout(const std::string& target, std::initializer_list<const char*> ticked) {
@@ -397,6 +404,8 @@ TEST_F(ContractReportsTest, TheChargesReportWritesItsTargetAndItsCsv) {
   EXPECT_EQ(user_.printerDialogTitles(), std::vector<std::string>{"Elegir Impresora"});
   user_.check("?Loc:Exportar", true);
   user_.press("?Pause");
+  // The person is told where the report went, then offered the CSV file.
+  toldWritten("Reporte_Cargos.xml");
   user_.expectMessage("¿Abrir el archivo?|||Archivo Generado: Cargos.csv|Carpeta Destino: " +
                       (temp_ / "QueltoSoft").string() + "/||");
   user_.answer("Ca&ncelar");
@@ -434,16 +443,24 @@ TEST_F(ContractReportsTest, CancelledReportsPrintNothing) {
   }
 }
 
+// The printout goes to a one-page PDF, through the PDF output or through
+// the "PDF" printer, and the person is told where the file is.
 TEST_F(ContractReportsTest, ThePrintoutWritesAOnePagePdfWithItsDocumentInformation) {
-  openPrintout("PDF");
-  EXPECT_EQ(user_.current().find("?Pause")->text, "Comenzar");
-  EXPECT_EQ(user_.value("?Loc:Flag_NoIncluirDomicilio"), "0");
-  user_.press("?Pause");
-  EXPECT_EQ(response(), data::RequestCompleted);
-  const std::string pdf = readAll(exported("Contrato.pdf"));
-  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
-  for (const char* part : {"/Count 1", "/Author (KANTOVA)", "/Subject (Contrato:Rpt)"})
-    EXPECT_NE(pdf.find(part), std::string::npos) << part;
+  for (const char* target : {"PDF", "Impresora"}) {
+    SCOPED_TRACE(target);
+    fs::remove(exported("Contrato.pdf"));
+    openPrintout(target);
+    EXPECT_EQ(user_.current().find("?Pause")->text, "Comenzar");
+    EXPECT_EQ(user_.value("?Loc:Flag_NoIncluirDomicilio"), "0");
+    EXPECT_EQ(user_.value("?Loc:Impresora"), "PDF");
+    user_.press("?Pause");
+    toldWritten("Contrato.pdf");
+    EXPECT_EQ(response(), data::RequestCompleted);
+    const std::string pdf = readAll(exported("Contrato.pdf"));
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    for (const char* part : {"/Count 1", "/Author (KANTOVA)", "/Subject (Contrato:Rpt)"})
+      EXPECT_NE(pdf.find(part), std::string::npos) << part;
+  }
 }
 
 // With photos kept in the database, the photo step deletes the client's
@@ -456,6 +473,7 @@ TEST_F(ContractReportsTest, ThePhotoStepDropsEmptyRowsAndFallsBackToTheClientsFi
   fs::create_directories("fotos");
   std::ofstream("fotos/socio_7.png") << "png";
   printPrintout("HTML", {"?Loc:IncluirFoto"});
+  toldWritten("Contrato.html");
   EXPECT_EQ(response(), data::RequestCompleted);
   EXPECT_EQ(c.queryValue("SELECT COUNT(*) FROM CLIENTES_FOTOS WHERE Id_Cliente = 7").value_or(""), "0");
   EXPECT_TRUE(fs::exists(exported("Contrato_Images") / "socio_7.png"));
@@ -479,6 +497,7 @@ TEST_F(ContractReportsTest, ThePreviewShowsThePagesAndItsCancelPrintsNothing) {
     // The page as it will print, drawn as a picture.
     EXPECT_EQ(user_.current().find("?Hoja")->contents.rfind("\x89PNG", 0), 0u);
     user_.press(c.button);
+    if (c.written) toldWritten("Contrato.txt");
     EXPECT_EQ(response(), c.response);
     EXPECT_EQ(fs::exists(exported("Contrato.txt")), c.written);
   }
@@ -589,6 +608,7 @@ TEST_F(ContractReportsTest, TheReportCustomisationIsCapturedAndApplied) {
 
     open(c);
     user_.press("?Pause");
+    toldWritten(c.xml);
     if (!c.contract) user_.waitReturn();
     EXPECT_EQ(response(), data::RequestCompleted);
     const std::string xml = readAll(exported(c.xml));
@@ -629,6 +649,7 @@ TEST_F(ContractReportsTest, ThePhotoStepTracesItsWay) {
     fs::remove_all(exported("Contrato_Images"));
     trace.clear();
     printPrintout("HTML", {"?Loc:IncluirFoto"});
+    toldWritten("Contrato.html");
     EXPECT_EQ(response(), data::RequestCompleted);
     std::vector<std::string> photoLines;
     for (std::string line : trace) {
@@ -646,6 +667,85 @@ TEST_F(ContractReportsTest, ThePhotoStepTracesItsWay) {
   data::GLO.Dbg_WinDebug = 0;
   c.execute("DELETE FROM CLIENTES_FOTOS WHERE Id_Cliente = 7");
   fs::remove_all("fotos");
+}
+
+// Printed to a PDF through their windows, the printouts' numbers stand in
+// columns: the contract's quantities end at one edge and its amounts and
+// total at another, whether a line is one of the contract type's or one of
+// the contract's items and whatever their lengths; the charges report's
+// amounts end at the edge of its total, under its title centred across the
+// page, the first row's letters clear of the headings' box.
+TEST_F(ContractReportsTest, PrintedNumbersStandInColumns) {
+  using classlib::testing::PdfWord;
+  auto rightEdges = [](const std::vector<PdfWord>& words) {
+    std::vector<double> edges;
+    for (const PdfWord& word : words) edges.push_back(word.xMax);
+    return edges;
+  };
+  auto expectOneEdge = [](const std::vector<double>& edges, const char* what) {
+    ASSERT_FALSE(edges.empty()) << what;
+    for (const double edge : edges) EXPECT_NEAR(edge, edges.front(), 0.5) << what;
+  };
+
+  printPrintout("PDF", {});
+  toldWritten("Contrato.pdf");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  std::vector<PdfWord> words = classlib::testing::pdfWords(exported("Contrato.pdf"));
+  // The product lines, from the heading "Productos" to "Total:" and its amount.
+  double from = 0;
+  double to = 0;
+  for (const PdfWord& word : words) {
+    if (word.text == "Productos") from = word.yMax;
+    if (word.text == "Total:") to = word.yMax + 1;
+  }
+  ASSERT_LT(from, to);
+  std::vector<PdfWord> lines;
+  for (const PdfWord& word : words)
+    if (word.yMin > from && word.yMax < to) lines.push_back(word);
+  const std::vector<PdfWord> quantities = classlib::testing::pdfWordsMatching(lines, R"(-?[0-9,]+\.[0-9]{4})");
+  const std::vector<PdfWord> amounts = classlib::testing::pdfWordsMatching(lines, R"(-?[0-9,]+\.[0-9]{2})");
+  // Two lines of the contract's type, its item and the total.
+  ASSERT_EQ(quantities.size(), 3u);
+  ASSERT_EQ(amounts.size(), 4u);
+  EXPECT_NE(amounts.front().text.size(), amounts.back().text.size());
+  expectOneEdge(rightEdges(quantities), "quantities");
+  expectOneEdge(rightEdges(amounts), "amounts");
+
+  runtime::Queue charges = chargesReportQueue();
+  addChargeRows(charges, {{.product = "GIM-MES", .name = "Gómez Ricardo", .amount = reportDecimal("1234.5")},
+                          {.product = "TOALLON", .name = "Gómez Laura", .amount = reportDecimal("0")},
+                          {.product = "BONIF", .name = "Gómez Tomás", .amount = reportDecimal("-12.5")}});
+  openCharges(charges, "PDF");
+  user_.press("?Pause");
+  toldWritten("Reporte_Cargos.pdf");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  words = classlib::testing::pdfWords(exported("Reporte_Cargos.pdf"));
+  const std::vector<PdfWord> charged = classlib::testing::pdfWordsMatching(words, R"(-?[0-9,]+\.[0-9]{2})");
+  std::vector<std::string> texts;
+  for (const PdfWord& word : charged) texts.push_back(word.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"1,234.50", "0.00", "-12.50", "1,222.00"}));
+  expectOneEdge(rightEdges(charged), "charges");
+  const std::vector<PdfWord> title = classlib::testing::pdfWordsMatching(words, "Resumen|Socio");
+  ASSERT_EQ(title.size(), 2u);
+  // The band runs from a quarter of an inch for eight inches: its middle is
+  // the letter page's, 306 points.
+  EXPECT_NEAR((title[0].xMin + title[1].xMax) / 2, 306, 1.5);
+
+  const std::vector<classlib::PageModel> pages =
+      chargesReportPages({.number = "0003", .name = "Gómez Ricardo"}, {{.product = "GIM-MES"}});
+  ASSERT_EQ(pages.size(), 1u);
+  const classlib::PageText* first = nullptr;
+  for (const classlib::PageText& text : pages[0].texts)
+    if (text.name == "QR:Id_Producto") first = &text;
+  ASSERT_NE(first, nullptr);
+  const double letterTop = first->yMm - first->points * 0.905 * 25.4 / 72;
+  bool headings = false;
+  for (const classlib::PageBox& box : pages[0].boxes)
+    if (box.yMm < first->yMm) {
+      headings = true;
+      EXPECT_LT(box.yMm + box.heightMm, letterTop);
+    }
+  EXPECT_TRUE(headings);
 }
 
 // A JPEG photo kept in the database goes out as a PNG picture, as the name
@@ -666,6 +766,7 @@ TEST_F(ContractReportsTest, AStoredJpegPhotoGoesOutAsAPngPicture) {
   });
   user_.waitReturn();
   printPrintout("HTML", {"?Loc:IncluirFoto"});
+  toldWritten("Contrato.html");
   EXPECT_EQ(response(), data::RequestCompleted);
   EXPECT_EQ(readAll(exported("Contrato_Images") / "Foto_7.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
   db::ThreadConnection::get().execute("DELETE FROM CLIENTES_FOTOS WHERE Id_Cliente = 7");

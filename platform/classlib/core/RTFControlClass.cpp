@@ -8,7 +8,8 @@
 #include <regex>
 #include <sstream>
 
-#include "platform/classlib/report/PagePrinter.h"
+#include "platform/classlib/report/PageModel.h"
+#include "platform/classlib/report/ReportFiles.h"
 #include "platform/classlib/report/RtfText.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -578,9 +579,12 @@ void RTFControlClass::print() {
     pages.back().texts.push_back({.xMm = 20, .yMm = y, .text = line, .points = 10});
     y += kLine;
   }
-  const std::string failure = PagePrinter::print(pages, "Texto");
-  if (!failure.empty())
-    runtime::message("No se pudo imprimir el texto: " + failure, "Error", runtime::MessageIcon::Error);
+  // The "PDF" printer writes the text into a file the person is told of.
+  const PrintedPages printed = printPages(pages, "Texto");
+  if (!printed.failure.empty())
+    runtime::message("No se pudo imprimir el texto.|" + printed.failure, "Error", runtime::MessageIcon::Error);
+  else if (!printed.file.empty())
+    tellFileWritten(printed.file, "El texto se guardó en un archivo.");
 }
 
 // Finds the text asked for from the caret on; the caret moves to it. With

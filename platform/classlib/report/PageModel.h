@@ -15,6 +15,14 @@ inline double mmFromThou(double thou) { return thou * 0.0254; }
 /// How a text sits in the room it is given.
 enum class TextAlign { Left, Right, Center };
 
+/// The room a number picture of `positions` characters takes in a font of
+/// `points` points: a digit's advance (0.556 of the size in Arial and the
+/// faces that stand in for it, bold or not) for every position. A fixed
+/// layout's number, which its picture right-aligns in those positions, is
+/// drawn right-aligned in this room from the control's place, so that a
+/// column of amounts of any length ends at one edge.
+inline double numberRoomMm(int positions, double points) { return positions * 0.556 * points * 25.4 / 72.0; }
+
 /// A text placed on a printed page; positions in millimetres from the top
 /// left corner, the text's baseline at `yMm`.
 struct PageText {

@@ -113,7 +113,25 @@ std::string fitted(const CairoCalls& cairo, cairo_t* cr, const std::string& text
   return cut;
 }
 
-void drawText(const CairoCalls& cairo, cairo_t* cr, const PageModel& page, const PageText& text) {
+// The text as a page shows it: a value read from a file or the database may
+// end its lines with a carriage return or hold other control characters,
+// which have no glyph and would print as boxes; a tab is a blank.
+std::string printable(const std::string& text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\t')
+      shown += ' ';
+    else if (byte >= 0x20 && byte != 0x7f)
+      shown += c;
+  }
+  return shown;
+}
+
+void drawText(const CairoCalls& cairo, cairo_t* cr, const PageModel& page, const PageText& given) {
+  PageText text = given;
+  text.text = printable(given.text);
   if (text.text.empty()) return;
   // The font is found through fontconfig: "Arial" gives a metric-compatible
   // face when one is installed.

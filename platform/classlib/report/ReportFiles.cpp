@@ -9,6 +9,7 @@
 #include "platform/classlib/report/DetailPages.h"
 #include "platform/runtime/base/SystemReason.h"
 #include "platform/runtime/base/WholeFile.h"
+#include "platform/runtime/settings/RuntimePath.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::classlib {
@@ -150,6 +151,40 @@ std::string writeReport(const std::vector<PageModel>& pages, ReportTarget target
     case ReportTarget::Xml: return writeFile(base + ".xml", xmlOf(pages));
     case ReportTarget::Text: return writeFile(base + ".txt", textOf(pages));
     case ReportTarget::Html: return writeHtml(pages, base);
+  }
+  return {};
+}
+
+std::string pdfPrinterFile(std::string_view job) {
+  const fs::path folder = runtime::temporaryFolder() / "QueltoSoft";
+  std::error_code error;
+  // A folder that cannot be made shows when the file is written in it.
+  fs::create_directories(folder, error);
+  return (folder / (std::string(job) + ".pdf")).string();
+}
+
+PrintedPages printPages(const std::vector<PageModel>& pages, std::string_view job, int copies) {
+  PrintedPages printed;
+  if (CurrentPrinter::name() == CurrentPrinter::Default) printed.file = pdfPrinterFile(job);
+  printed.failure = DetailPages::print(pages, job, printed.file, copies);
+  if (!printed.failure.empty()) printed.file.clear();
+  return printed;
+}
+
+void tellFileWritten(const std::string& file, const std::string& saved, bool warning) {
+  const fs::path path(file);
+  runtime::message(saved + "||Archivo Generado: " + path.filename().string() +
+                       "|Carpeta Destino: " + path.parent_path().string() + "/",
+                   "Reporte", warning ? runtime::MessageIcon::Exclamation : runtime::MessageIcon::Information);
+}
+
+std::string reportFile(ReportTarget target, const std::string& base) {
+  switch (target) {
+    case ReportTarget::Printer: return CurrentPrinter::name() == CurrentPrinter::Default ? base + ".pdf" : "";
+    case ReportTarget::Pdf: return base + ".pdf";
+    case ReportTarget::Xml: return base + ".xml";
+    case ReportTarget::Text: return base + ".txt";
+    case ReportTarget::Html: return base + ".html";
   }
   return {};
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/classlib/report/PageModel.h"
@@ -41,5 +42,36 @@ std::string xmlEscaped(const std::string& text);
 /// Empty on success, else why the report was not written.
 std::string writeReport(const std::vector<PageModel>& pages, ReportTarget target, const std::string& base,
                         const PdfDocumentInfo& info, int copies = 1);
+
+/// The file the "PDF" printer prints `job` into when the pages have no file
+/// of their own: "<job>.pdf" in the suite's folder "QueltoSoft" under the
+/// user's temporary folder (runtime::temporaryFolder), where the reports'
+/// files go; the folder is made when missing.
+std::string pdfPrinterFile(std::string_view job);
+
+/// Pages printed on the current printer: the file the "PDF" printer wrote
+/// (empty for another printer), or why nothing was printed.
+struct PrintedPages {
+  std::string file;
+  std::string failure;
+};
+
+/// Prints pages that have no file of their own (a text, a receipt) on the
+/// current printer as the job `job`: the "PDF" printer writes them into
+/// pdfPrinterFile(job), any other gets them `copies` times through
+/// PagePrinter::print.
+PrintedPages printPages(const std::vector<PageModel>& pages, std::string_view job, int copies = 1);
+
+/// Tells the person where a file a printout wrote is: `saved` ("El reporte
+/// se guardó en un archivo."), then the file's name after "Archivo Generado: "
+/// and its folder after "Carpeta Destino: ", titled "Reporte"; with the
+/// exclamation icon when `warning`, else the information one.
+void tellFileWritten(const std::string& file, const std::string& saved, bool warning = false);
+
+/// The file writeReport leaves for the person at `target` under `base`, the
+/// one to tell him of: "<base>.pdf" for the "PDF" printer and the PDF
+/// output, "<base>.xml", "<base>.txt" or "<base>.html" for the others;
+/// empty for a printer, which keeps no file.
+std::string reportFile(ReportTarget target, const std::string& base);
 
 }  // namespace kantova::classlib

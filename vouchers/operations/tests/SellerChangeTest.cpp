@@ -1,6 +1,8 @@
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/people/VendedoresRecord.h"
 #include "dictionary/vouchers/CbtesRecord.h"
+#include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
@@ -186,6 +189,7 @@ TEST_F(SellerChangeTest, AVoucherThatCouldNotBeReadIsNeverWritten) {
 
 TEST_F(SellerChangeTest, TheReceiptGoesToTheSpoolerWithTheVouchersOwnClient) {
   const runtime::Long id = addSoldVoucher();
+  user_.runOnHost([] { classlib::CurrentPrinter::set("Oficina"); });
   db::Connection& connection = db::ThreadConnection::get();
   if (*connection.queryValue("SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 3") == "0")
     connection.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social) VALUES (3, 'Gómez, Ricardo')");
@@ -207,9 +211,11 @@ TEST_F(SellerChangeTest, TheReceiptGoesToTheSpoolerWithTheVouchersOwnClient) {
   const std::vector<runtime::LaunchRequest> launches = user_.launches();
   ASSERT_EQ(launches.size(), 1u);
   EXPECT_EQ(launches[0].program, "lp");
-  ASSERT_EQ(launches[0].args.size(), 2u);
-  EXPECT_EQ(launches[0].args[0], "--");
-  const std::filesystem::path pdf = launches[0].args[1];
+  ASSERT_EQ(launches[0].args.size(), 4u);
+  EXPECT_EQ(launches[0].args[0], "-d");
+  EXPECT_EQ(launches[0].args[1], "Oficina");
+  EXPECT_EQ(launches[0].args[2], "--");
+  const std::filesystem::path pdf = launches[0].args[3];
   EXPECT_EQ(pdf.parent_path(), std::filesystem::temp_directory_path());
   EXPECT_EQ(pdf.filename().string().rfind("Cbte_CambiarCobrador-" + std::to_string(::getpid()) + "-", 0), 0u) << pdf;
   EXPECT_EQ(pdf.extension(), ".pdf");
@@ -217,10 +223,45 @@ TEST_F(SellerChangeTest, TheReceiptGoesToTheSpoolerWithTheVouchersOwnClient) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
   EXPECT_EQ(field("CLI:ID_CLIENTE"), "3");
   EXPECT_EQ(field("CLI:ID_CLIENTE_EXTERNO"), "EXT-3");
+  user_.runOnHost([] { classlib::CurrentPrinter::set(""); });
+}
+
+// On the "PDF" printer, the one a machine without a printer system has, the
+// receipt is a PDF file in the suite's folder, and the person is told where
+// before the end of the run.
+TEST_F(SellerChangeTest, OnThePdfPrinterTheReceiptIsAFileThePersonIsToldOf) {
+  namespace fs = std::filesystem;
+  const fs::path temp = fs::temp_directory_path() / ("kantova_recibo_" + std::to_string(::getpid()));
+  fs::remove_all(temp);
+  const char* before = std::getenv("TEMP");
+  const std::string saved = before ? before : "";
+  ::setenv("TEMP", temp.c_str(), 1);
+  user_.runOnHost([] { classlib::CurrentPrinter::set(""); });
+  const runtime::Long id = addSoldVoucher();
+  open(id);
+  changeAndAnswer(true);
+  user_.expectMessage("El comprobante se guardó en un archivo.||Archivo Generado: Cbte_CambiarCobrador.pdf|"
+                      "Carpeta Destino: " +
+                      (temp / "QueltoSoft").string() + "/");
+  user_.answer("&Aceptar");
+  EXPECT_EQ(user_.message().text, "Reporte finalizado con éxito");
+  user_.answer("&Aceptar");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_TRUE(user_.launches().empty());
+  std::ifstream in(temp / "QueltoSoft" / "Cbte_CambiarCobrador.pdf", std::ios::binary);
+  std::string head(4, '\0');
+  in.read(head.data(), 4);
+  EXPECT_EQ(head, "%PDF");
+  if (before)
+    ::setenv("TEMP", saved.c_str(), 1);
+  else
+    ::unsetenv("TEMP");
+  fs::remove_all(temp);
 }
 
 TEST_F(SellerChangeTest, APrintTheSpoolerRefusesIsToldInsteadOfTheSuccess) {
   const runtime::Long id = addSoldVoucher();
+  user_.runOnHost([] { classlib::CurrentPrinter::set("Oficina"); });
   user_.setLaunchStatus(1);
   open(id);
   changeAndAnswer(true);
@@ -233,6 +274,7 @@ TEST_F(SellerChangeTest, APrintTheSpoolerRefusesIsToldInsteadOfTheSuccess) {
     EXPECT_NE(m.text, "Reporte finalizado con éxito");
   // The change itself was written.
   EXPECT_EQ(sellerOf(id, "Id_Vendedor"), "V01");
+  user_.runOnHost([] { classlib::CurrentPrinter::set(""); });
 }
 
 TEST_F(SellerChangeTest, TheReceiptPageHoldsTheHeaderAndTheFourDetailLines) {

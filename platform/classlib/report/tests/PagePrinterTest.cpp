@@ -170,6 +170,23 @@ TEST_F(PagePrinterTest, APageIsDrawnAsAPictureOfItsPaper) {
   }
 }
 
+// A line's carriage return (a text written with CR LF) or another control
+// character prints as nothing, never as a box; a tab prints as a blank.
+TEST_F(PagePrinterTest, ControlCharactersPrintAsNothing) {
+  auto drawn = [](const std::string& line) {
+    PageModel page;
+    page.texts.push_back({.xMm = 20, .yMm = 20, .text = line, .points = 10});
+    std::string png;
+    EXPECT_EQ(PagePrinter::renderPng(page, 4, png), "");
+    return png;
+  };
+  const std::string plain = drawn("Comprobantes del Día");
+  for (const char* line : {"Comprobantes del Día\r", "Comprobantes\x01 del Día\x7f", "\rComprobantes del Día"})
+    EXPECT_EQ(drawn(line), plain) << line;
+  EXPECT_EQ(drawn("Comprobantes\tdel Día"), drawn("Comprobantes del Día"));
+  EXPECT_NE(drawn("Comprobantes del Día."), plain);
+}
+
 TEST_F(PagePrinterTest, TheSpoolerIsGivenTheCurrentPrinterUnlessItIsThePdfOne) {
   struct Case {
     const char* printer;
