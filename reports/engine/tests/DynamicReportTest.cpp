@@ -1031,9 +1031,7 @@ class DrawnReportTest : public DynamicReportTest {
     }
     fillPriceList("1");
     user_.press("Imprimir");
-    const auto t0 = std::chrono::steady_clock::now();
-  const runtime::MessageRequest told = user_.message();
-  std::cerr << "TIEMPO " << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count() << " " << told.text << std::endl;
+    const runtime::MessageRequest told = user_.message();
     EXPECT_NE(told.text.find("Archivo Generado: Reporte.pdf"), std::string::npos) << told.text;
     EXPECT_NE(told.text.find("Carpeta Destino: " + (temp_ / "QueltoSoft").string() + "/"),
               std::string::npos)
