@@ -39,12 +39,6 @@ protected:
 
   static QMdiSubWindow* frameOf(WindowView* view) { return qobject_cast<QMdiSubWindow*>(view->parentWidget()); }
 
-  // The frame's work area as large as a 1366×768 screen leaves it.
-  void fullScreen() {
-    frame_->resize(frame_->screen()->availableGeometry().size().expandedTo(QSize(1366, 768)));
-    QCoreApplication::processEvents();
-  }
-
   // The sheet of a picker's search tabs: the outermost one of the window.
   static QTabWidget* outerSheet(WindowView* view) {
     for (auto* sheet : view->findChildren<QTabWidget*>()) {
