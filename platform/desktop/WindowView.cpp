@@ -1243,7 +1243,8 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
         });
       };
       handlers.shownRows = [this, number](int rows) {
-        act("filas a la vista", [number, rows](WindowImpl& w) { return w.userListRows(number, rows); });
+        if (!showOnly_)
+          act("filas a la vista", [number, rows](WindowImpl& w) { return w.userListRows(number, rows); });
       };
       auto* list = ListView::make(parent, std::move(handlers));
       list->table()->installEventFilter(this);
