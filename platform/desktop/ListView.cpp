@@ -343,6 +343,9 @@ void ListView::reopen() {
   pagedSource_ = false;
   runtimeRows_ = 0;
   rowsAsked_ = 0;
+  heightCounted_ = -1;
+  rowsCounted_ = 0;
+  rowsCap_ = 0;
 }
 
 void ListView::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
@@ -408,9 +411,24 @@ void ListView::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
   applying_ = false;
 }
 
-int ListView::rowsShownWhole() const {
+int ListView::rowsShownWhole() {
   const int row = table_->verticalHeader()->defaultSectionSize();
-  return row > 0 ? table_->viewport()->height() / row : 0;
+  int rows = row > 0 ? table_->viewport()->height() / row : 0;
+  // A sideways scroll bar that came with the rows the list was given takes
+  // a row's room, and would give it back without them: while the table keeps
+  // its height, rows that fell so stay the fewer, so that the list never
+  // swings between the two.
+  const int height = table_->height();
+  if (height != heightCounted_) {
+    heightCounted_ = height;
+    rowsCap_ = 0;
+  } else if (rows < rowsCounted_) {
+    rowsCap_ = rows;
+  }
+  if (rowsCap_ > 0)
+    rows = std::min(rows, rowsCap_);
+  rowsCounted_ = rows;
+  return rows;
 }
 
 void ListView::askRows(bool again) {
@@ -423,8 +441,10 @@ void ListView::askRows(bool again) {
   rowsPending_ = true;
   QTimer::singleShot(0, this, [this] {
     rowsPending_ = false;
+    if (!table_->isVisible())
+      return;
     const int rows = rowsShownWhole();
-    if (!table_->isVisible() || rows < 1 || rows == runtimeRows_ || rows == rowsAsked_)
+    if (rows < 1 || rows == runtimeRows_ || rows == rowsAsked_)
       return;
     rowsAsked_ = rows;
     if (handlers_.shownRows)

@@ -85,7 +85,7 @@ protected:
 private:
   void showPosition();
   /// The rows the table shows whole at its height.
-  int rowsShownWhole() const;
+  int rowsShownWhole();
   /// Tells the runtime, at the toolkit's next turn (once the layout has
   /// settled), the rows a paged list shows whole when the runtime's page
   /// holds another number; `again` tells it even when it was told so
@@ -124,6 +124,9 @@ private:
   int runtimeRows_ = 0;       ///< The rows the runtime's list was last told it shows; 0: as described.
   int rowsAsked_ = 0;         ///< The rows last told to the runtime.
   bool rowsPending_ = false;  ///< A telling waits for the toolkit's next turn.
+  int heightCounted_ = -1;    ///< The table's height when its rows were last counted.
+  int rowsCounted_ = 0;       ///< The rows counted then.
+  int rowsCap_ = 0;           ///< The most rows counted at that height; 0: no bound.
 };
 
 }  // namespace kantova::desktop
