@@ -340,6 +340,12 @@ void ListView::reopen() {
   rowsFitted_ = -1;
   shownChoice_ = -1;
   runtimeChoice_ = -1;
+  pagedSource_ = false;
+  runtimeRows_ = 0;
+  rowsAsked_ = 0;
+  heightCounted_ = -1;
+  rowsCounted_ = 0;
+  rowsCap_ = 0;
 }
 
 void ListView::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
@@ -399,7 +405,51 @@ void ListView::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
   bar_->setVisible(paged_);
   position_ = !list.rowsBefore ? kTop : !list.rowsAfter ? kBottom : kMiddle;
   showPosition();
+  pagedSource_ = list.paged;
+  runtimeRows_ = list.shownRows;
+  askRows(true);
   applying_ = false;
+}
+
+int ListView::rowsShownWhole() {
+  const int row = table_->verticalHeader()->defaultSectionSize();
+  int rows = row > 0 ? table_->viewport()->height() / row : 0;
+  // A sideways scroll bar that came with the rows the list was given takes
+  // a row's room, and would give it back without them: while the table keeps
+  // its height, rows that fell so stay the fewer, so that the list never
+  // swings between the two.
+  const int height = table_->height();
+  if (height != heightCounted_) {
+    heightCounted_ = height;
+    rowsCap_ = 0;
+  } else if (rows < rowsCounted_) {
+    rowsCap_ = rows;
+  }
+  if (rowsCap_ > 0)
+    rows = std::min(rows, rowsCap_);
+  rowsCounted_ = rows;
+  return rows;
+}
+
+void ListView::askRows(bool again) {
+  if (!pagedSource_ || !handlers_.shownRows)
+    return;
+  if (again)
+    rowsAsked_ = 0;
+  if (rowsPending_)
+    return;
+  rowsPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    rowsPending_ = false;
+    if (!table_->isVisible())
+      return;
+    const int rows = rowsShownWhole();
+    if (rows < 1 || rows == runtimeRows_ || rows == rowsAsked_)
+      return;
+    rowsAsked_ = rows;
+    if (handlers_.shownRows)
+      handlers_.shownRows(rows);
+  });
 }
 
 void ListView::editRow(int row) {
@@ -560,6 +610,10 @@ bool ListView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
       if (watched == table_ && widthsSet_)
         fitColumns();
+      // The viewport alone changes height as the sideways scroll bar
+      // comes and goes.
+      if (watched == table_ || watched == table_->viewport())
+        askRows();
       break;
     case QEvent::KeyPress: {
       if (watched != table_)

@@ -23,7 +23,9 @@ class ListModel;
 /// marks, cell colours and the selected row. A list that shows one page of a
 /// longer source gets a scroll bar of its own: moving it, the wheel and the
 /// moving keys ask the runtime for the page, and the table shows the page the
-/// runtime then publishes.
+/// runtime then publishes. Such a list tells the runtime how many rows it
+/// shows whole whenever that changes (its window resized, its tab brought
+/// to the front), so that the page fills it and pages by what shows.
 class ListView : public QWidget {
 public:
   /// What a person does on the list; the window view sends each to the runtime.
@@ -37,6 +39,8 @@ public:
     std::function<void(int column)> heading;     ///< A column's heading was clicked (from 1).
     /// A person dragged a column (from 1) to this width in window units.
     std::function<void(int column, int width)> columnWidth;
+    /// The list, resized with its window, shows this many rows whole.
+    std::function<void(int rows)> shownRows;
   };
 
   ListView(QWidget* parent, Handlers handlers);
@@ -80,6 +84,13 @@ protected:
 
 private:
   void showPosition();
+  /// The rows the table shows whole at its height.
+  int rowsShownWhole();
+  /// Tells the runtime, at the toolkit's next turn (once the layout has
+  /// settled), the rows a paged list shows whole when the runtime's page
+  /// holds another number; `again` tells it even when it was told so
+  /// already (its window may have been waiting for another then).
+  void askRows(bool again = false);
   /// Widens, from the left and as far as the room the list leaves on its
   /// right allows, the columns too narrow for their heading or rows; a
   /// heading still cut stands at the left, so what shows is its beginning.
@@ -109,6 +120,13 @@ private:
   int position_ = 0;
   int paints_ = 0;
   int askedHeight_ = 0;
+  bool pagedSource_ = false;  ///< The runtime's list shows one page of a longer source.
+  int runtimeRows_ = 0;       ///< The rows the runtime's list was last told it shows; 0: as described.
+  int rowsAsked_ = 0;         ///< The rows last told to the runtime.
+  bool rowsPending_ = false;  ///< A telling waits for the toolkit's next turn.
+  int heightCounted_ = -1;    ///< The table's height when its rows were last counted.
+  int rowsCounted_ = 0;       ///< The rows counted then.
+  int rowsCap_ = 0;           ///< The most rows counted at that height; 0: no bound.
 };
 
 }  // namespace kantova::desktop

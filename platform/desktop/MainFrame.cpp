@@ -597,6 +597,7 @@ void MainFrame::follow() {
       prepareFrame();
       QMdiSubWindow* sub = std::exchange(spare_, nullptr);
       auto* view = new WindowView(actions_, snapshot, sub);
+      view->setShowOnly(host_ == nullptr);
       views_[id] = view;
       sub->setWidget(view);
       showInArea(sub, *view);
@@ -615,6 +616,7 @@ void MainFrame::follow() {
       scroll->setFrameShape(QFrame::NoFrame);
       scroll->setWidgetResizable(true);
       auto* view = new WindowView(actions_, snapshot, scroll);
+      view->setShowOnly(host_ == nullptr);
       views_[id] = view;
       scroll->setWidget(view);
       dock->setWidget(scroll);

@@ -56,7 +56,8 @@ inline constexpr const char* kDockFittedProperty = "kantovaDockFitted";
 
 class MainFrame : public QMainWindow {
 public:
-  /// `host` may be null while a scenario runner owns thread 1. The
+  /// `host` may be null while a scenario runner owns thread 1; the views
+  /// then only show the windows (WindowView::setShowOnly). The
   /// "Procedimientos" menu and panel are offered when the user working is
   /// the administrator, or with `development` whoever works; every other
   /// user reaches only what the menu table gives him.

@@ -1242,6 +1242,10 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
           return w.userColumnWidth(number, column, width);
         });
       };
+      handlers.shownRows = [this, number](int rows) {
+        if (!showOnly_)
+          act("filas a la vista", [number, rows](WindowImpl& w) { return w.userListRows(number, rows); });
+      };
       auto* list = ListView::make(parent, std::move(handlers));
       list->table()->installEventFilter(this);
       if (control.at.height <= 0)

@@ -56,6 +56,10 @@ public:
   void follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot);
   /// The runtime closed the window: the view may close now.
   void release() { released_ = true; }
+  /// A view of a window a scenario plays: it shows what the window
+  /// publishes and tells the runtime nothing the front alone decides (how
+  /// many rows its lists show), so that the scenario plays as on the host.
+  void setShowOnly(bool showOnly) { showOnly_ = showOnly; }
   /// Hands the runtime what was typed and not sent yet, as leaving the
   /// entry would, ahead of anything queued after it.
   void sendTyped() { flushTyping(); }
@@ -197,6 +201,7 @@ private:
   int editing_ = 0;        ///< The control typed into and not accepted yet.
   bool applying_ = false;
   bool released_ = false;
+  bool showOnly_ = false;
   /// A box drawn around a control: its shape, the control's widget, and how
   /// far beyond the widget's edges it reaches, in pixels.
   struct DrawnBox {

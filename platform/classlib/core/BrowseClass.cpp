@@ -122,10 +122,14 @@ struct BrowseClass::Impl {
 
   runtime::Control* listControl() const { return window ? window->find(list) : nullptr; }
 
+  // The rows the list shows: as many as a driver says it shows whole (the
+  // desktop's window made taller or shorter), else as described.
   int pageSize() const {
+    runtime::Control* control = listControl();
+    if (control && control->shownRows() > 0)
+      return control->shownRows();
     if (self->PageSize > 0)
       return self->PageSize;
-    runtime::Control* control = listControl();
     if (control && control->at().height > 0 && control->rowHeight() > 0)
       return std::max(1, control->at().height / control->rowHeight());
     return DefaultPageSize;
@@ -325,6 +329,56 @@ struct BrowseClass::Impl {
       rowsAfter = true;
     }
     showRows(std::move(merged), count == 1 ? 1 : keep);
+  }
+
+  // The list shows another number of rows than its page holds (a person
+  // resized its window): a taller list takes the rows after the page, then
+  // those before it when the view runs out; a shorter one gives up rows
+  // after the selected row, then before it. The selected row stays
+  // selected, and the rows that stay keep their places.
+  void fitPage() {
+    const std::size_t size = static_cast<std::size_t>(pageSize());
+    if (rows.empty() || rows.size() == size)
+      return;
+    int row = selected();
+    std::vector<data::ViewRow> fitted = rows;
+    if (fitted.size() > size) {
+      const std::size_t after = std::min(fitted.size() - size, fitted.size() - static_cast<std::size_t>(row));
+      if (after > 0) {
+        fitted.resize(fitted.size() - after);
+        rowsAfter = true;
+      }
+      if (fitted.size() > size) {
+        const std::size_t before = fitted.size() - size;
+        fitted.erase(fitted.begin(), fitted.begin() + static_cast<std::ptrdiff_t>(before));
+        row -= static_cast<int>(before);
+        rowsBefore = true;
+      }
+      showRows(std::move(fitted), row);
+      return;
+    }
+    if (!rowsAfter && !rowsBefore)
+      return;
+    if (rowsAfter) {
+      data::ViewPage page = view->pageAfter(fitted.back().position, size - fitted.size());
+      if (!page.ok()) {
+        reportRead(page);
+        return;
+      }
+      fitted.insert(fitted.end(), page.rows.begin(), page.rows.end());
+      rowsAfter = !page.atEnd && !page.rows.empty();
+    }
+    if (fitted.size() < size && rowsBefore) {
+      data::ViewPage page = view->pageBefore(fitted.front().position, size - fitted.size());
+      if (!page.ok()) {
+        reportRead(page);
+        return;
+      }
+      fitted.insert(fitted.begin(), page.rows.begin(), page.rows.end());
+      row += static_cast<int>(page.rows.size());
+      rowsBefore = !page.atStart && !page.rows.empty();
+    }
+    showRows(std::move(fitted), row);
   }
 
   void applyOrder(int number) {
@@ -924,6 +978,12 @@ Byte BrowseClass::TakeEvent(const runtime::Event& event) {
   if (EIP)
     if (Byte level = EIP->TakeEvent(event); level != Level::Benign)
       return level;
+  // Whatever other lists of the window make of it.
+  if (event.code == EventCode::Sized) {
+    if (!(EIP && EIP->editing()))
+      b.fitPage();
+    return Level::Benign;
+  }
   int control = event.control;
   if (control == b.list) {
     b.key = event.key;

@@ -29,7 +29,9 @@ class PopupClass;
 
 /// A browse: a list control showing a page of rows of a view at a time,
 /// never the whole table. The page holds as many rows as the list shows
-/// (its height over its row height) or 25.
+/// (its height over its row height) or 25; once a person resized the window
+/// (Sized), as many as the list then shows whole (runtime::Control::shownRows),
+/// the page taking or giving up rows around the selected one.
 ///
 /// Set-up, in this order: Init with the list, the queue, the view, the
 /// primary file and the window manager (the browse registers itself with the
@@ -96,7 +98,8 @@ public:
   /// Run ValidateRecord on every row read (each row is then read into the
   /// buffers before the database can skip it, so leave it off unless used).
   bool ValidateRows = false;
-  /// Rows per page; 0 takes it from the list's height.
+  /// Rows per page; 0 takes it from the list's described height. Either
+  /// gives way to the rows a resized list shows (runtime::Control::shownRows).
   int PageSize = 0;
   /// The list opens on the row the primary file's buffer holds as the
   /// browse is initialised (found as after a change, by the order's first

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
@@ -267,6 +268,13 @@ protected:
       if (auto* view = dynamic_cast<WindowView*>(w))
         return view;
     return nullptr;
+  }
+
+  // The frame's work area as large as a 1366×768 screen leaves it: a window
+  // opens there at its described size.
+  void fullScreen() {
+    frame_->resize(frame_->screen()->availableGeometry().size().expandedTo(QSize(1366, 768)));
+    QCoreApplication::processEvents();
   }
 
   WindowView* waitView(const std::string& name) {

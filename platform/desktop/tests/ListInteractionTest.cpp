@@ -126,6 +126,7 @@ protected:
 // the runtime for other pages, and the table shows the page it publishes,
 // never more rows than the page, with the bar where the page stands.
 TEST_F(ListInteractionTest, ScrollingPagesThroughTheView) {
+  fullScreen();
   for (int i = 1; i <= 30; ++i) {
     char code[8];
     char name[16];
@@ -145,8 +146,15 @@ TEST_F(ListInteractionTest, ScrollingPagesThroughTheView) {
   QTableView* table = list->table();
   QScrollBar* bar = list->pageBar();
   auto first = [&] { return table->model()->index(0, 1).data().toString().trimmed(); };
+  // The window as tall as shows ten rows whole: the list's pages are of ten.
+  auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  ASSERT_TRUE(settle([&] { return sub->isVisible() && table->model()->rowCount() > 0; }));
+  const int rowHeight = table->verticalHeader()->defaultSectionSize();
+  sub->resize(sub->width(), sub->height() + 10 * rowHeight - table->viewport()->height());
   ASSERT_TRUE(settle([&] { return first() == "Celular" && table->model()->rowCount() == 10; }))
-      << first().toStdString();
+      << first().toStdString() << ", " << table->model()->rowCount() << " filas en "
+      << table->viewport()->height() << " px de " << table->verticalHeader()->defaultSectionSize();
 
   auto wheel = [&](int notches) {
     QPoint at = table->viewport()->rect().center();

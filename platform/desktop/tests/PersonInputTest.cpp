@@ -135,9 +135,16 @@ TEST_F(PersonInputTest, ARowAddedInPlaceIsTypedOverItsCellsAndFinishedByAnyKey) 
     if (c.thenDelete) {
       removed = table->model()->index(table->currentIndex().row(), 0).data().toString().trimmed().toStdString();
       kept = table->model()->index(0, 0).data().toString().trimmed().toStdString();
-      const int shown = table->model()->rowCount();
       click(view, "&Borrar");
-      ASSERT_TRUE(settle([&] { return actions_.idle() && table->model()->rowCount() == shown - 1; }));
+      // The row leaves the list; a row from below may take its place.
+      ASSERT_TRUE(settle([&] {
+        if (!actions_.idle())
+          return false;
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+          if (table->model()->index(r, 0).data().toString().trimmed().toStdString() == removed)
+            return false;
+        return true;
+      })) << removed << " sigue en la lista";
     }
     click(view, "Cancelar");
     ASSERT_TRUE(settle([&] { return frame_->view("Tab_Paises:Elegir") == nullptr; }));

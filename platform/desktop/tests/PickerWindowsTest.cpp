@@ -1,8 +1,10 @@
 // Pickers as a person at a 1366×768 screen meets them: a picker opened over
 // another window cascades from it, its list takes the height the window has
-// to spare, its columns show the names they list, and after a change it
-// keeps the row that was changed, selected and in view. Through the Qt
+// to spare and shows as many rows as fit there, however the window is sized,
+// its columns show the names they list, and after a change it keeps the row
+// that was changed, selected and in view. Through the Qt
 // widgets on the offscreen platform, with what the runtime holds read back.
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -23,6 +25,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/desktop/tests/DesktopFixture.h"
 
 namespace kantova::desktop {
@@ -33,12 +38,6 @@ protected:
   QMdiArea* area() const { return frame_->findChild<QMdiArea*>(); }
 
   static QMdiSubWindow* frameOf(WindowView* view) { return qobject_cast<QMdiSubWindow*>(view->parentWidget()); }
-
-  // The frame's work area as large as a 1366×768 screen leaves it.
-  void fullScreen() {
-    frame_->resize(frame_->screen()->availableGeometry().size().expandedTo(QSize(1366, 768)));
-    QCoreApplication::processEvents();
-  }
 
   // The sheet of a picker's search tabs: the outermost one of the window.
   static QTabWidget* outerSheet(WindowView* view) {
@@ -188,6 +187,105 @@ TEST_F(PickerWindowsTest, AListTakesTheWindowsFreeHeight) {
     ASSERT_NE(close, nullptr);
     clickOn(close);
     ASSERT_TRUE(settle([&] { return frame_->view(c.window) == nullptr; }));
+    ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+  }
+}
+
+// A picker's list shows as many rows as fit in it, filled from the table
+// down to its bottom, whatever the window's size: on opening, made shorter,
+// or maximised. The selected row stays selected and in view, and PgDn on
+// the last row shows the rows after it, as many as the list shows. The phone
+// types' picker describes ten rows; the test adds 150 types after the demo's.
+TEST_F(PickerWindowsTest, AResizedPickerShowsAsManyRowsAsFit) {
+  fullScreen();
+  constexpr int kAdded = 150;
+  const auto added = [](int n) { return QString("Zona %1").arg(n, 3, 10, QChar('0')).toStdString(); };
+  struct AddedTypes {
+    explicit AddedTypes(const std::function<std::string(int)>& name) {
+      db::Connection& connection = db::ThreadConnection::get();
+      connection.begin();
+      for (int n = 1; n <= kAdded; ++n)
+        connection.execute("INSERT INTO TAB_TEL_TIPOS (ID_TIPO_TEL, DESCRIPCION) VALUES (?, ?)",
+                           {db::SqlValue::text("QF" + std::to_string(1000 + n)), db::SqlValue::text(name(n))});
+      connection.commit();
+    }
+    ~AddedTypes() { db::ThreadConnection::get().execute("DELETE FROM TAB_TEL_TIPOS WHERE ID_TIPO_TEL STARTING WITH 'QF'"); }
+    AddedTypes(const AddedTypes&) = delete;
+    AddedTypes& operator=(const AddedTypes&) = delete;
+  } addedTypes(added);
+
+  const auto description = [](ListView* list, int row) {
+    return unpadded(list->table()->model()->index(row, 1).data().toString().toStdString());
+  };
+  const auto whole = [](ListView* list) {
+    QTableView* table = list->table();
+    const int row = table->verticalHeader()->defaultSectionSize();
+    return row > 0 ? table->viewport()->height() / row : 0;
+  };
+  // Every row that shows whole has a row of the table, and no more rows
+  // are held than show.
+  const auto filled = [&](ListView* list) {
+    const int rows = whole(list);
+    return actions_.idle() && rows > 0 && list->table()->model()->rowCount() == rows &&
+           !description(list, rows - 1).empty();
+  };
+  struct Case {
+    const char* name;
+    std::function<void(QMdiSubWindow*)> size;
+    bool taller;
+  } cases[] = {
+      {"más baja", [](QMdiSubWindow* sub) { sub->resize(sub->width(), sub->height() - 100); }, false},
+      {"maximizada", [](QMdiSubWindow* sub) { sub->showMaximized(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(frame_->callExport("TAB_TEL_TIPOS:ELEGIR@F", 0));
+    WindowView* picker = waitView("Tab_Tel_Tipos:Elegir");
+    ASSERT_NE(picker, nullptr);
+    QMdiSubWindow* sub = frameOf(picker);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_TRUE(settle([&] { return sub->isVisible(); }));
+    ListView* list = listIn(picker);
+    ASSERT_NE(list, nullptr);
+    grabWhole(sub);
+    ASSERT_TRUE(settle([&] { return filled(list); })) << "la lista abierta muestra filas vacías";
+    // The rows in the picker's order: the demo's, then the ones added.
+    std::vector<std::string> order;
+    for (int row = 0; row < list->table()->model()->rowCount() && description(list, row) != added(1); ++row)
+      order.push_back(description(list, row));
+    ASSERT_LT(static_cast<int>(order.size()), list->table()->model()->rowCount()) << "no se ven las filas agregadas";
+    for (int n = 1; n <= kAdded; ++n)
+      order.push_back(added(n));
+    const int before = whole(list);
+    ASSERT_NO_FATAL_FAILURE(clickRow(picker, list, 2));
+    const std::string chosen = selectedText(list);
+    c.size(sub);
+    grabWhole(sub);
+    ASSERT_TRUE(settle([&] { return filled(list) && whole(list) != before; }))
+        << "la lista muestra " << list->table()->model()->rowCount() << " filas donde caben " << whole(list);
+    EXPECT_EQ(whole(list) > before, c.taller);
+    EXPECT_EQ(description(list, 0), order[0]) << "la lista no sigue desde su primera fila";
+    EXPECT_EQ(selectedText(list), chosen);
+    EXPECT_TRUE(selectedInView(list)) << "la fila elegida no está a la vista";
+    // PgDn on the last row shows the rows after it, a list's worth.
+    const int rows = whole(list);
+    ASSERT_NO_FATAL_FAILURE(clickRow(picker, list, rows - 1));
+    const auto last = std::find(order.begin(), order.end(), description(list, rows - 1));
+    ASSERT_NE(last, order.end());
+    const auto at = static_cast<std::size_t>(last - order.begin());
+    ASSERT_LT(at + static_cast<std::size_t>(rows), order.size());
+    QTest::keyClick(list->table(), Qt::Key_PageDown);
+    EXPECT_TRUE(settle([&] { return actions_.idle() && description(list, 0) == order[at + 1]; }))
+        << "la primera fila tras AvPág es " << description(list, 0) << " y no " << order[at + 1];
+    grabWhole(sub);
+    EXPECT_TRUE(filled(list));
+    EXPECT_EQ(selectedText(list).substr(selectedText(list).find('|') + 1),
+              order[at + static_cast<std::size_t>(rows)] + "|");
+    EXPECT_TRUE(selectedInView(list));
+    QAbstractButton* close = button(picker, "Cancelar");
+    ASSERT_NE(close, nullptr);
+    clickOn(close);
+    ASSERT_TRUE(settle([&] { return frame_->view("Tab_Tel_Tipos:Elegir") == nullptr; }));
     ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
   }
 }

@@ -189,6 +189,12 @@ public:
   bool paged() const { return paged_; }
   bool rowsBefore() const { return rowsBefore_; }
   bool rowsAfter() const { return rowsAfter_; }
+  /// The rows a list shows whole as a driver draws it, when a person made
+  /// its window taller or shorter than described (the desktop's); 0: as
+  /// many as its described height holds. A list that shows one page of a
+  /// longer source reads pages of this many rows.
+  int shownRows() const { return shownRows_; }
+  void setShownRows(int rows) { shownRows_ = rows < 0 ? 0 : rows; }
 
   // Entries and texts: the caret.
 
@@ -263,6 +269,7 @@ private:
   bool paged_ = false;
   bool rowsBefore_ = false;
   bool rowsAfter_ = false;
+  int shownRows_ = 0;
   int selStart_ = 1;
   int selEnd_ = 0;
 };

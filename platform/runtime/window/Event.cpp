@@ -26,6 +26,7 @@ std::string eventName(EventCode code) {
     case EventCode::Notify: return "Notify";
     case EventCode::Timer: return "Timer";
     case EventCode::Iconized: return "Iconized";
+    case EventCode::Sized: return "Sized";
     case EventCode::User: return "User";
   }
   return std::to_string(static_cast<int>(code));

@@ -32,6 +32,7 @@ enum class EventCode : std::int32_t {
   Notify = 522,       ///< A notification from another thread, with a code and a parameter.
   Timer = 523,        ///< The window's timer elapsed.
   Iconized = 548,     ///< The person minimised the window.
+  Sized = 561,        ///< The person resized the window: a list shows another number of rows (Control::shownRows).
   User = 1024,        ///< First number free for a program's own events.
 };
 

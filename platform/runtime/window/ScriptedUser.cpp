@@ -639,6 +639,14 @@ void ScriptedUser::columnWidth(int column, int width, std::string_view list) {
           [&](detail::WindowImpl& w) { return w.userColumnWidth(number, column, width); });
 }
 
+void ScriptedUser::listRows(int rows, std::string_view list) {
+  auto window = current();
+  const auto& control = usable(window, findList(window, list), list.empty() ? "lista" : list);
+  state_->write("> filas a la vista " + std::to_string(rows) + "\n");
+  int number = control.number;
+  perform(*state_, window, [&](detail::WindowImpl& w) { return w.userListRows(number, rows); });
+}
+
 void ScriptedUser::caret(std::string_view use, int position) {
   auto window = current();
   const auto& control = usable(window, findControl(window, use), use);

@@ -129,6 +129,9 @@ public:
   void header(int column, std::string_view list = {});
   /// Drags a column's edge so the column is `width` window units wide.
   void columnWidth(int column, int width, std::string_view list = {});
+  /// Resizes the window, as a person does on the desktop, so that a list
+  /// shows `rows` rows whole.
+  void listRows(int rows, std::string_view list = {});
   /// Clicks inside an entry or text so that the caret stands before
   /// character `position` (from 1; past the end, at the end).
   void caret(std::string_view use, int position);

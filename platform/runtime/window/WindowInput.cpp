@@ -380,6 +380,23 @@ std::string WindowImpl::userScroll(int number, EventCode code) {
   return {};
 }
 
+std::string WindowImpl::userListRows(int number, int rows) {
+  Control* list = find(number);
+  if (!list || !showsRows(list->kind()))
+    return "el control no es una lista";
+  if (rows < 1)
+    return "una lista muestra al menos una fila";
+  if (list->shownRows() == rows)
+    return {};
+  list->setShownRows(rows);
+  const bool told = std::any_of(queue_.begin(), queue_.end(),
+                                [](const Event& event) { return event.code == EventCode::Sized; });
+  if (!told)
+    queue(EventCode::Sized, 0, 0);
+  dirty_ = true;
+  return {};
+}
+
 std::string WindowImpl::userHeader(int number, int column) {
   Control* list = find(number);
   if (!list || list->kind() != ControlKind::List)
@@ -438,7 +455,8 @@ std::string WindowImpl::moveInList(Control& list, int key) {
   if (rows == 0)
     return {};
   int row = list.choice();
-  int page = 10;
+  // A page is what the list shows, when a driver told it; else ten rows.
+  int page = list.shownRows() > 0 ? list.shownRows() : 10;
   switch (key) {
     case keys::Up: row = std::max(1, row - 1); break;
     case keys::Down: row = std::min(rows, row + 1); break;

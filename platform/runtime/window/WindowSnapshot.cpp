@@ -247,6 +247,7 @@ std::shared_ptr<WindowSnapshot> WindowImpl::snapshot() const {
       c.paged = control->paged();
       c.rowsBefore = control->rowsBefore();
       c.rowsAfter = control->rowsAfter();
+      c.shownRows = control->shownRows();
     }
   }
   return snap;

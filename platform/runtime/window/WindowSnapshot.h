@@ -80,6 +80,7 @@ struct ControlSnapshot {
   bool paged = false;       ///< The rows are one page of a longer source (a browse over a view).
   bool rowsBefore = false;  ///< A paged list may have rows before its page.
   bool rowsAfter = false;   ///< A paged list may have rows after its page.
+  int shownRows = 0;        ///< The rows a driver told the list it shows whole; 0: as described.
 };
 
 /// A window as a person sees it, published by the window's thread each time

@@ -359,6 +359,64 @@ TEST_F(BrowseTest, ScrollingPastThePageReadsTheNextRows) {
   }
 }
 
+// A list whose window a person resized shows as many rows as it then shows
+// whole, from the rows after its page and then from those before it, or
+// gives up rows after the selected row and then before it; the selected row
+// stays selected, and the page keys move by the rows shown. The item picker
+// describes 25 rows; its second tab lists ids 1 to 60.
+TEST_F(BrowseTest, AResizedListShowsAndPagesByTheRowsItShows) {
+  struct Case {
+    const char* name;
+    bool fromEnd;     // the list stands on its last page first (ids 36 to 60)
+    int row;          // the row selected before the resize
+    int shown;        // the rows the list shows whole after it
+    Strings page;     // the first and last ids then, and the selected one
+    const char* key;  // pressed twice afterwards
+    Strings paged;    // the first id and the selected one after that
+  };
+  const Case cases[] = {
+      {"taller, from the rows below", false, 5, 30, {"1", "30", "5"}, "PgDn", {"31", "60"}},
+      {"taller on the last page, from the rows above", true, 25, 40, {"21", "60", "60"}, "PgUp", {"1", "1"}},
+      {"taller than the table", false, 5, 80, {"1", "60", "5"}, "PgDn", {"1", "60"}},
+      {"shorter, the selection low", false, 20, 10, {"11", "20", "20"}, "PgDn", {"31", "40"}},
+      {"shorter, the selection high", false, 3, 10, {"1", "10", "3"}, "PgDn", {"11", "20"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedUser user;
+    user.call([&] {
+      data::GlobalRequest = 4;
+      ItemPicker({});
+    });
+    user.waitWindow("Elegir Item");
+    user.tab(2);
+    ASSERT_EQ(user.rows(), 25);
+    if (c.fromEnd) {
+      user.row(1);
+      user.key("End");
+    }
+    user.row(c.row);
+    user.listRows(c.shown);
+    const auto shown = [&] {
+      const runtime::WindowSnapshot window = user.current();
+      const runtime::ControlSnapshot* list = window.find("?BROWSE:1");
+      const int rows = user.rows();
+      if (list == nullptr || rows == 0)
+        return Strings{};
+      return Strings{user.cell(1, 1), user.cell(rows, 1), user.cell(list->choice, 1)};
+    };
+    EXPECT_EQ(shown(), c.page);
+    user.key(c.key);
+    user.key(c.key);
+    const Strings after = shown();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ((Strings{after[0], after[2]}), c.paged);
+    EXPECT_EQ(user.rows(), std::min(c.shown, kItems));
+    user.press("Cancelar");
+    user.waitReturn();
+  }
+}
+
 // A browse asked to start at current opens on the row its buffer holds,
 // selected, wherever its order puts it (item 30 is the 31st by
 // description, beyond the first page); a row the list does not hold (an

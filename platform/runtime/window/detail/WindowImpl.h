@@ -73,6 +73,10 @@ public:
   /// The scroll bar or the wheel of a list: ScrollUp, ScrollDown, PageUp,
   /// PageDown, ScrollTop or ScrollBottom for the list to move its page.
   std::string userScroll(int list, EventCode code);
+  /// A person resized the window so that a list shows `rows` rows whole:
+  /// the list keeps the count (Control::shownRows) and, when it changed,
+  /// the window hears Sized, once however many lists changed meanwhile.
+  std::string userListRows(int list, int rows);
   /// A click inside an entry or text that puts the caret before character
   /// `position` (from 1): the control takes the focus and receives Selected.
   std::string userCaret(int control, int position);
