@@ -547,10 +547,15 @@ TEST_F(ShellDrawingTest, TheBarsMenuTreeShowsAsAPane) {
 // and a layout an earlier version wrote is not read at all (the bar opens
 // fitted to its window).
 TEST_F(ShellDrawingTest, AStoredLayoutNeverCutsTheBarsButtons) {
-  const QString file =
-      QString::fromStdString((std::filesystem::temp_directory_path() /
-                              ("kantova-docks-cut-" + std::to_string(::getpid()) + ".ini"))
-                                 .string());
+  // A file of each case's own: the toolkit keeps a settings file it read,
+  // and a file of the same name written again at once may be taken for it.
+  QString file;
+  auto fileOf = [](int index) {
+    return QString::fromStdString((std::filesystem::temp_directory_path() /
+                                   ("kantova-docks-cut-" + std::to_string(::getpid()) + "-" +
+                                    std::to_string(index) + ".ini"))
+                                      .string());
+  };
   auto dockOf = [&](const char* name) {
     for (QWidget* up = frame_->view(name); up; up = up->parentWidget())
       if (auto* dock = qobject_cast<QDockWidget*>(up)) return dock;
@@ -597,17 +602,19 @@ TEST_F(ShellDrawingTest, AStoredLayoutNeverCutsTheBarsButtons) {
     int version;  // the layout's version; 0: the one this frame writes
   };
   const Case cases[] = {{"narrower than the buttons", 0}, {"written by an earlier version", 1}};
+  int index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    file = fileOf(index++);
     QFile::remove(file);
     QDockWidget* bar = openBar();
     ASSERT_NE(bar, nullptr);
-    // Its width without the scroll bar a busy start may have shown for a
-    // moment, before the frame took its whole height.
+    // The width its window takes: the dock itself may have been fitted
+    // with a scroll bar a busy start showed for a moment, before the frame
+    // took its whole height, and kept that width.
     auto* scroll = qobject_cast<QScrollArea*>(bar->widget());
     ASSERT_NE(scroll, nullptr);
-    const int fitted =
-        bar->width() - (scroll->verticalScrollBar()->isVisible() ? scroll->verticalScrollBar()->width() : 0);
+    const int fitted = scroll->widget()->width();
     ASSERT_TRUE(cut(bar).isEmpty()) << cut(bar).toStdString();
     frame_->resizeDocks({bar}, {fitted / 2}, Qt::Horizontal);
     ASSERT_TRUE(settle([&] { return bar->width() < fitted * 3 / 4 && !cut(bar).isEmpty(); })) << bar->width();
@@ -622,13 +629,13 @@ TEST_F(ShellDrawingTest, AStoredLayoutNeverCutsTheBarsButtons) {
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(settle([&] { return cut(bar).isEmpty(); }))
         << "cut: " << cut(bar).toStdString() << "; " << bar->width() << " wide, fitted " << fitted;
-    // Not read: the bar opens fitted (a scroll bar's width aside).
+    // Not read: the bar opens fitted, its whole window showing.
     if (c.version != 0) {
-      EXPECT_GE(bar->width(), fitted - bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+      EXPECT_GE(bar->width(), fitted);
     }
     nextRun();
+    QFile::remove(file);
   }
-  QFile::remove(file);
 }
 
 }  // namespace
