@@ -24,6 +24,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MenuQueue.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SchemaRoutines.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Text.h"
@@ -48,6 +49,8 @@ void setUp() {
   kantova::dictionary::registerShellDictionary();
   kantova::db::Connection connection = kantova::data::DataTestDatabase::shared().connect();
   kantova::data::SchemaCreator::createAll(connection);
+  // The menu procedure the menu search asks for the menu table's items.
+  kantova::db::SchemaRoutines::createMissing(connection);
   kantova::data::GLO.MotorDB = std::string("FIREBIRD");
   kantova::data::GLO.SISTEMA = "BENCH";
   kantova::frame::XPARAM.setInteractive(false);
