@@ -16,6 +16,7 @@
 
 #include "bench/BenchRunFolder.h"
 #include "dictionary/frame/FrameFiles.h"
+#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/shell/ShellDictionary.h"
 #include "frame/services/XParamClass.h"
 #include "platform/data/dict/SchemaCreator.h"
@@ -46,6 +47,8 @@ void setUp() {
   prepared = true;
   kantova::data::registerDataLibFiles();
   kantova::frame::registerFrameFiles();
+  // The profiles' members, which the menu procedure reads.
+  kantova::frame::registerHelperFiles();
   kantova::dictionary::registerShellDictionary();
   kantova::db::Connection connection = kantova::data::DataTestDatabase::shared().connect();
   kantova::data::SchemaCreator::createAll(connection);
