@@ -809,9 +809,15 @@ void WindowView::build() {
       if (host_[number] == 0 && !dynamic_cast<ShapeWidget*>(widget))
         used |= widget->geometry();
     content = QSize(used.right() + units_->x(kMargin), used.bottom() + units_->y(kMargin));
+    // The controls were placed for the window as described; one the
+    // procedure opened larger (at a place a person left it) already has
+    // room to give its anchored controls.
+    const runtime::Rect& designed = snapshot_->designed;
+    placedFor_ = content.expandedTo(designed.width > 0 && designed.height > 0
+                                        ? QSize(units_->x(designed.width), units_->y(designed.height))
+                                        : described);
     content = content.expandedTo(described);
     body_->setMinimumSize(content);
-    placedFor_ = content;
     // A window larger than the room the work area leaves it scrolls, so
     // every control can still be reached.
     const QSize room = bound_ - QSize(0, bar);

@@ -10,6 +10,7 @@
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"
 #include "platform/classlib/support/TranslatorClass.h"
+#include "platform/classlib/support/WindowResizeClass.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -50,6 +51,7 @@ constexpr double kPixelsPerMm = 4;
 // The longer side of the page's picture in the window's units.
 constexpr int kPageUnits = 297;
 constexpr int kWindowWidth = 400;
+constexpr int kResizeStrategy = 2;
 
 }  // namespace
 
@@ -97,6 +99,22 @@ bool showPreview(const std::vector<classlib::PageModel>& pages) {
   // The preview opens where it was last closed.
   if (const std::optional<std::array<int, 4>> place = savedPreviewPlace())
     window.setAt((*place)[0], (*place)[1], (*place)[2], (*place)[3]);
+  // An enlarged preview shows the page larger: the picture grows with the
+  // window, the buttons keep to its bottom corners.
+  classlib::WindowResizeClass resizer;
+  resizer.Init(window, kResizeStrategy);
+  {
+    using R = classlib::WindowResizeClass;
+    const auto keep = [&](const char* use, int position, int size) {
+      resizer.SetStrategy(window.control(use).number(), position, size);
+    };
+    keep("?Pagina", R::kFixLeft, R::kLockWidth | R::kLockHeight);
+    keep("?Hoja", R::kFixLeft, R::kConstantRight | R::kConstantBottom);
+    keep("?Anterior", R::kFixLeft | R::kFixBottom, R::kLockWidth | R::kLockHeight);
+    keep("?Siguiente", R::kFixLeft | R::kFixBottom, R::kLockWidth | R::kLockHeight);
+    keep("?Imprimir", R::kFixRight | R::kFixBottom, R::kLockWidth | R::kLockHeight);
+    keep("?Cancelar", R::kFixRight | R::kFixBottom, R::kLockWidth | R::kLockHeight);
+  }
   // The preview speaks the language of the process, as every window does.
   classlib::AppTranslator().TranslateWindow(window);
   std::size_t page = 0;

@@ -4,6 +4,7 @@
 // navigation dock leaves on a 1366x768 screen. Geometry read back from the
 // widgets.
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,19 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QApplication>
+#include <QCheckBox>
 #include <QTextEdit>
 
+#include "frame/services/SavedValues.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/INIClass.h"
+#include "platform/desktop/DialogUnits.h"
 #include "platform/desktop/tests/DesktopFixture.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Threads.h"
 
@@ -216,6 +224,133 @@ TEST_F(WindowFitTest, TheReportWindowOpensCascadedOrCentred) {
     EXPECT_TRUE(settle([&] { return frame_->view(name) == nullptr; })) << name;
   }
   closeDocks();
+}
+
+// The print preview shows its page larger in a larger window: the page's
+// picture keeps its margins to the window's edges, "&Anterior" and
+// "&Siguiente" keep to the bottom-left corner, "&Imprimir" and "Cancelar"
+// to the bottom-right one. So when a person maximises the window, and when
+// the preview opens at the larger place it was left at.
+TEST_F(WindowFitTest, ThePreviewsPageGrowsWithItsWindow) {
+  fullScreen();
+  std::string showedPreview;
+  host_->call([&] { showedPreview = runtime::trim(frame::UserVar_Get("Reporte:Rpt", "MostrarVistaPrevia")); });
+  struct PreviewBack {
+    runtime::HostThread& host;
+    std::string showed;
+    ~PreviewBack() {
+      host.call([this] {
+        frame::UserVar_Put("Reporte:Rpt", "MostrarVistaPrevia", showed);
+        classlib::AppIni().DeleteEntry("Reporte:Preview", "X");
+      });
+    }
+  } back{*host_, showedPreview};
+  chooseInMenus("Texto");
+
+  // The picture and the buttons where the anchors keep them in the
+  // preview's body as it is now.
+  const auto anchored = [](WindowView* preview, QWidget* page) {
+    QWidget* body = page->parentWidget();
+    const QRect room = body->rect();
+    const QRect sheet = page->geometry();
+    std::string wrong;
+    const int left = sheet.left() - room.left();
+    const int right = room.right() - sheet.right();
+    if (std::abs(left - right) > 3)
+      wrong += " page's margins " + std::to_string(left) + "/" + std::to_string(right) + ";";
+    QRect first;
+    for (const char* caption : {"Anterior", "Siguiente", "Imprimir", "Cancelar"}) {
+      QPushButton* shown = button(preview, caption);
+      if (!shown) return std::string(caption) + " missing";
+      const QRect at = shown->geometry();
+      if (!shown->isVisible() || !room.contains(at) || at.top() <= sheet.bottom())
+        wrong += std::string(" ") + caption + " not whole under the page;";
+      if (room.bottom() - at.bottom() > at.height())
+        wrong += std::string(" ") + caption + " not at the bottom;";
+      if (!first.isValid()) first = at;
+      if (at.top() != first.top()) wrong += std::string(" ") + caption + " off the row;";
+    }
+    const QRect cancel = button(preview, "Cancelar")->geometry();
+    if (std::abs((room.right() - cancel.right()) - (first.left() - room.left())) > 3)
+      wrong += " Cancelar not at the right corner;";
+    return wrong;
+  };
+
+  struct Case {
+    const char* what;
+    const char* savedWidth;  // the place the preview was left at; none: as designed
+    const char* savedHeight;
+    bool maximise;
+  };
+  for (const Case& c : {Case{"maximised", nullptr, nullptr, true}, Case{"at its saved place", "560", "360", false}}) {
+    SCOPED_TRACE(c.what);
+    host_->call([&] {
+      if (!c.savedWidth) {
+        classlib::AppIni().DeleteEntry("Reporte:Preview", "X");
+        return;
+      }
+      const std::pair<const char*, const char*> place[] = {
+          {"X", "0"}, {"Y", "0"}, {"Ancho", c.savedWidth}, {"Alto", c.savedHeight}};
+      for (const auto& [entry, value] : place) classlib::AppIni().Update("Reporte:Preview", entry, value);
+    });
+    WindowView* report = openPriceReport();
+    ASSERT_NE(report, nullptr);
+    auto* preview = child<QCheckBox>(report, "?LOC:MostrarVistaPrevia");
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(settle([&] { return preview->isVisible() && actions_.idle(); }));
+    if (!preview->isChecked()) clickOn(preview);
+    ASSERT_TRUE(settle([&] { return actions_.idle() && preview->isChecked(); }));
+    // The price list filter takes list 1.
+    ASSERT_TRUE(clickTab(report, "1) Filtros"));
+    ListView* filters = nullptr;
+    for (QWidget* widget : report->findChildren<QWidget*>())
+      if (auto* list = dynamic_cast<ListView*>(widget);
+          list && widget->objectName().compare("?ListFiltros", Qt::CaseInsensitive) == 0)
+        filters = list;
+    ASSERT_NE(filters, nullptr);
+    QTableView* rows = filters->table();
+    ASSERT_TRUE(settle([&] { return rows->isVisible() && rows->model()->rowCount() > 0 && actions_.idle(); }));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, 0)).center());
+    ASSERT_TRUE(settle([&] { return actions_.idle() && report->snapshot().find("?ListFiltros")->choice == 1; }));
+    click(report, "Cambiar");
+    WindowView* fields = waitView("Campos Adicionales");
+    ASSERT_NE(fields, nullptr);
+    auto* value = child<QLineEdit>(fields, "?XCAMPO:1");
+    ASSERT_NE(value, nullptr);
+    ASSERT_TRUE(settle([&] { return value->isVisible() && actions_.idle(); }));
+    value->setFocus();
+    value->selectAll();
+    typeKeys(value, "1");
+    click(fields, "Aceptar");
+    ASSERT_TRUE(settle([&] { return frame_->view("Campos Adicionales") == nullptr; }));
+    click(report, "Imprimir");
+    WindowView* shown = waitView("Reporte:Preview");
+    ASSERT_NE(shown, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(shown->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    QWidget* page = child<QWidget>(shown, "?Hoja");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(settle([&] { return page->isVisible() && actions_.idle(); }));
+    grabWhole(sub);
+    const QSize before = page->size();
+    EXPECT_EQ(anchored(shown, page), "") << "opened";
+    if (c.maximise) {
+      sub->showMaximized();
+      EXPECT_TRUE(settle([&] {
+        return page->width() >= before.width() * 3 / 2 && page->height() > before.height() * 5 / 4;
+      })) << "the page stays " << page->width() << "x" << page->height() << ", first " << before.width() << "x"
+          << before.height();
+      grabWhole(sub);
+      EXPECT_EQ(anchored(shown, page), "") << "maximised";
+    } else {
+      // Opened larger than designed: the page takes the room too.
+      const QSize designed(shown->units().x(297), shown->units().y(210));
+      EXPECT_GT(page->width(), designed.width() * 5 / 4) << page->width() << " px for " << designed.width();
+    }
+    click(shown, "Cancelar");
+    ASSERT_TRUE(settle([&] { return frame_->view("Reporte:Preview") == nullptr; }));
+    ASSERT_TRUE(settle([&] { return frame_->view("Reporte:Rpt") == nullptr; }));
+  }
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ WindowImpl::WindowImpl(const WindowDescription& description)
       alerts(description.alerts),
       status(description.statusZones.size()),
       at(description.at),
+      designed(description.at),
       statusZones(description.statusZones),
       timer(description.timer) {
   // Everything that may throw comes before the thread is adopted and the

@@ -175,6 +175,7 @@ std::shared_ptr<WindowSnapshot> WindowImpl::frameSnapshot() const {
   snap->drawn = drawing.shapes();
   snap->alerts = alerts;
   snap->at = at;
+  snap->designed = designed;
   snap->statusZones = statusZones;
   snap->dock = dock;
   snap->minimized = minimized;

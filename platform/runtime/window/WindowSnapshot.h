@@ -106,6 +106,9 @@ struct WindowSnapshot {
 
   // How the window is drawn, as its description gives it.
   Rect at;                       ///< Position and size in window units; zeros: the front chooses.
+  /// The window as described, before the procedure moved or sized it: the
+  /// room its controls' places and anchors were given for.
+  Rect designed;
   std::vector<int> statusZones;  ///< Widths of the status bar's zones in window units.
   int dock = 0;                  ///< Docking edge of a tool window (1 left, 2 top, 4 right, 8 bottom); 0 floating.
   bool minimized = false;

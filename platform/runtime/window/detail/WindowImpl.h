@@ -135,6 +135,9 @@ public:
   /// What the procedure drew behind the controls.
   DrawingLayer drawing;
   Rect at;                       ///< As described, for drivers that draw the window.
+  /// The size the controls were placed for: the description's, wherever
+  /// setAt() later puts the window.
+  Rect designed;
   std::vector<int> statusZones;  ///< Widths of the status bar's zones, as described.
   int timer = 0;
   int dock = 0;            ///< Docking edge of a tool window; 0 floating.
