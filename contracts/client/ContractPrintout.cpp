@@ -85,20 +85,6 @@ std::string grouped(const std::string& phone) {
   return printoutCut(out, 20);
 }
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(printoutClipped(line));
-    start = end + 1;
-  }
-  return out;
-}
-
 // The value of an extra field as the control of its kind shows it; nothing
 // for a kind that has no control.
 std::optional<std::string> extraValue(const ContractPrint::ExtraLine& extra) {
@@ -297,10 +283,11 @@ bool readContractPrint(runtime::Long id, ContractPrint& print) {
   print.typeDescription =
       fetch("SELECT Descripcion FROM CONTRATOS_TIPOS WHERE Id_Tipo_Con = ?", {data::BoundValue(type)});
   print.typeText = data::SQL.FETCH("SELECT Texto FROM CONTRATOS_TIPOS WHERE Id_Tipo_Con = ?", {data::BoundValue(type)});
+  // Group and subgroup codes are texts ('GIM', 'GIM-MAN').
   print.group = fetch("SELECT Descripcion FROM CONTRATOS_TIPOS_GRUPOS WHERE Id_Grupo_Cont = ?",
-                      {data::BoundValue(CONT.Id_Grupo_Cont.toValue().toLong())});
+                      {data::BoundValue(printoutClipped(CONT.Id_Grupo_Cont.toValue().toText()))});
   print.subgroup = fetch("SELECT Descripcion FROM CONTRATOS_TIPOS_SUBGRUPOS WHERE Id_SubGrupo_Cont = ?",
-                         {data::BoundValue(CONT.Id_SubGrupo_Cont.toValue().toLong())});
+                         {data::BoundValue(printoutClipped(CONT.Id_SubGrupo_Cont.toValue().toText()))});
   print.priceList = fetch("SELECT Descripcion FROM PROD_LISTAS_PRECIOS WHERE Id_Lista_Precio = ?",
                           {data::BoundValue(CONT.Id_Lista_Precio.get())});
   readClient(print);
@@ -358,6 +345,13 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
                           .widthMm = mmFromThou(7437),
                           .heightMm = mmFromThou(height)});
   };
+  // A bar across the band, `y` below its top.
+  auto bar = [](classlib::PageModel& page, double top, double y) {
+    page.lines.push_back({.x1Mm = mmFromThou(kBodyX),
+                          .y1Mm = top + mmFromThou(y),
+                          .x2Mm = mmFromThou(kBodyX + 7437),
+                          .y2Mm = top + mmFromThou(y)});
+  };
   const bool logo = !print.logo.empty() && std::filesystem::exists(print.logo);
   auto header = [&](classlib::PageModel& page, double top) {
     if (logo)
@@ -368,14 +362,15 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
                              .widthMm = mmFromThou(print.photoStored ? 1150 : 885),
                              .heightMm = mmFromThou(print.photoStored ? 1150 : 885)});
     double y = 150;
-    for (const std::string& line : lines(printoutCut(print.heading, 500))) {
+    for (const std::string& line : classlib::DetailPages::headingLines(print.heading)) {
       put(page, 1010, top, y, line, "GLO:Encabezado_Rpt", 9, true);
       y += 160;
     }
     put(page, 1010, top, std::max(y, 650.0), printoutCut(print.typeDescription, 50), "ConTip:Descripcion", 10, true);
   };
   auto footer = [&](classlib::PageModel& page, double top, int n) {
-    put(page, 6500, top, 160, "Página " + std::to_string(n % 10000), "ReportPageNumber");
+    // Room for four digits; a longer number still prints whole.
+    put(page, 6500, top, 160, "Página " + std::to_string(n), "ReportPageNumber");
   };
   classlib::DetailPages pages({.headingMm = mmFromThou(1240 - 260),
                                .detailMm = mmFromThou(156),
@@ -391,7 +386,9 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
         put(page, 83, top, 150, "Cliente:", "String:Cliente", 8, true);
         put(page, 823, top, 150, printoutCut(print.memberNumber, 14), "CLI:Id_Cliente_Externo", 8, true);
         put(page, 2167, top, 150, printoutCut(print.name, 100), "CLI:Razon_Social", 8, true);
-        put(page, 5917, top, 150, printoutNumber(print.client), "CLI:Id_Cliente");
+        putNumber(page, 5917, mmFromThou(kBodyX + 5917) + classlib::numberRoomMm(14, 8), top, 150,
+                  printoutNumber(print.client), "CLI:Id_Cliente");
+        bar(page, top, 300);
         put(page, 83, top, 450, "Nro. de Contrato:", "String:Contrato");
         put(page, 1021, top, 450, printoutNumber(print.contract), "Cont:Id_Contrato");
         put(page, 2000, top, 450, "Fecha de Alta:", "String:FechaAlta");
@@ -411,6 +408,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
         put(page, 4100, top, 650, picture("@n-7", runtime::Value(static_cast<long long>(print.clientType))),
             "CLI:Id_Tipo_Cli");
         put(page, 4600, top, 650, printoutCut(print.clientTypeDescription, 50), "CLIT:Descripcion");
+        bar(page, top, 800);
         if (!options.noAddress) {
           put(page, 83, top, 950, "Domicilio:", "String:Domicilio");
           put(page, 823, top, 950, printoutCut(print.address, 100), "CLI:Direccion");
@@ -428,6 +426,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
           put(page, 5000, top, 1150, "Edad:", "String:Edad");
           put(page, 6000, top, 1150, printoutCut(print.age, 20), "");
         }
+        bar(page, top, 1500);
         put(page, 83, top, 1650, "Telefonos:", "String:Telefonos");
         put(page, 823, top, 1650, printoutCut(print.phones, 900), "CLI:Telefono");
         put(page, 5000, top, 1650, "Grupo:", "String:Grupo");
@@ -475,10 +474,12 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
         mmFromThou(200));
     for (const ContractPrint::ExtraLine& extra : print.extras) {
       const std::optional<std::string> value = extraValue(extra);
-      const std::vector<std::string> valueLines = value ? lines(*value) : std::vector<std::string>{};
+      const std::vector<std::string> valueLines =
+          value ? classlib::DetailPages::lines(*value) : std::vector<std::string>{};
       const double height = 156.0 * std::max<std::size_t>(1, valueLines.size());
       pages.band(
           [&](classlib::PageModel& page, double top) {
+            bar(page, top, 0);
             put(page, 125, top, 120, printoutCut(extra.label, 100), "GQXC:Etiqueta");
             double y = 120;
             for (const std::string& line : valueLines) {
@@ -491,7 +492,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
   }
 
   auto textBand = [&](const char* title, const char* titleName, const std::string& text, const char* name) {
-    const std::vector<std::string> textLines = lines(text);
+    const std::vector<std::string> textLines = classlib::DetailPages::lines(text);
     pages.band(
         [&](classlib::PageModel& page, double top) {
           frame(page, top, 200);
@@ -526,8 +527,11 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
           const char* product = line.ofType ? "ConTipP:Id_Producto" : "ContP:Id_Producto";
           put(page, 83, top, 120, printoutCut(line.product, 14), product);
           put(page, 1177, top, 120, printoutCut(line.description, 100), "PRO:Descripcion_Resumida");
-          if (!line.ofType && !options.noAmounts)
+          if (!line.ofType && !options.noAmounts) {
+            // The XML output writes the check's value.
             put(page, 4135, top, 120, line.billable ? "[X] Facturable" : "[ ] Facturable", "ContP:Flag_Facturable");
+            page.texts.back().value = line.billable ? "1" : "0";
+          }
           putNumber(page, line.ofType ? 4917 : 4969, quantityRight, top, 120, quantity(line.quantity),
                     line.ofType ? "ConTipP:Cantidad" : "ContP:Cantidad");
           if (!options.noAmounts)
@@ -563,7 +567,8 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
         putNumber(page, 5875, amountRight, top, 170, printoutAmount(total), "Loc:ImporteTotal", true);
       },
       mmFromThou(250));
-  const std::vector<std::string> typeText = lines(classlib::rtfPlainText(runtime::clipTo(print.typeText, 20000)));
+  const std::vector<std::string> typeText =
+      classlib::DetailPages::lines(classlib::rtfPlainText(runtime::clipTo(print.typeText, 20000)));
   for (const std::string& line : typeText) {
     if (line.empty() && &line == &typeText.back()) break;
     pages.band([&](classlib::PageModel& page, double top) { put(page, 83, top, 120, line, "ConTip:Texto"); },

@@ -123,6 +123,14 @@ void put(classlib::PageModel& page, double x, double top, double y, std::string 
                         .name = name});
 }
 
+// A text cut at the edge of its column, `width` wide, rather than drawn
+// over the next one.
+void putColumn(classlib::PageModel& page, double x, double width, double top, double y, std::string text,
+               const char* name) {
+  put(page, x, top, y, std::move(text), name);
+  page.texts.back().widthMm = mmFromThou(width);
+}
+
 // An amount right-aligned in its picture's `positions`, so that the rows'
 // amounts and the total end at one edge whatever their lengths.
 void putAmount(classlib::PageModel& page, double x, double top, double y, const runtime::Decimal& value,
@@ -248,7 +256,11 @@ std::vector<classlib::PageModel> chargesReportPages(const ChargesMember& member,
                              .yMm = top,
                              .widthMm = mmFromThou(650),
                              .heightMm = mmFromThou(650)});
-    put(page, x + 781, top, 150, heading, "GLO:Encabezado_Rpt");
+    double y = 150;
+    for (const std::string& line : classlib::DetailPages::headingLines(heading)) {
+      put(page, x + 781, top, y, line, "GLO:Encabezado_Rpt");
+      y += 125;
+    }
     // The title is centred across the band.
     page.texts.push_back({.xMm = mmFromThou(x),
                           .yMm = top + mmFromThou(400),
@@ -284,7 +296,8 @@ std::vector<classlib::PageModel> chargesReportPages(const ChargesMember& member,
     put(page, x + 1900, top, 200,
         std::string(runtime::trim(runtime::Picture("@t1").format(runtime::Value(member.issuedTime)))),
         "ReportTimeStamp");
-    put(page, x + 6900, top, 200, "Page " + std::to_string(number % 1000), "ReportPageNumber");
+    // Room for three digits; a longer number still prints whole.
+    put(page, x + 6900, top, 200, "Page " + std::to_string(number), "ReportPageNumber");
   };
   classlib::DetailPages pages({.headingMm = mmFromThou(1219 - 250),
                                .detailMm = mmFromThou(135),
@@ -298,9 +311,10 @@ std::vector<classlib::PageModel> chargesReportPages(const ChargesMember& member,
     total += line.amount;
     pages.detail([&](classlib::PageModel& page, double top) {
       put(page, kReporteCargosRptBodyX + 42, top, 110, cut(line.product, 14), "QR:Id_Producto");
-      put(page, kReporteCargosRptBodyX + 1010, top, 110, cut(line.productDescription, 200), "QR:Descripcion_Producto");
+      putColumn(page, kReporteCargosRptBodyX + 1010, 1698, top, 110, cut(line.productDescription, 200),
+                "QR:Descripcion_Producto");
       put(page, kReporteCargosRptBodyX + 2781, top, 110, cut(line.memberNumber, 12), "QR:Id_Cliente_Externo");
-      put(page, kReporteCargosRptBodyX + 3667, top, 110, cut(line.name, 200), "QR:Razon_social");
+      putColumn(page, kReporteCargosRptBodyX + 3667, 1687, top, 110, cut(line.name, 200), "QR:Razon_social");
       put(page, kReporteCargosRptBodyX + 5417, top, 110, cut(line.clientType, 50), "QR:Tipo_Cliente");
       putAmount(page, kReporteCargosRptBodyX + 7115, top, 110, line.amount, 12, "QR:Importe");
     });

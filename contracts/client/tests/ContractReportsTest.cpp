@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,9 @@ protected:
     savedTemp_ = before ? std::optional<std::string>(before) : std::nullopt;
     ::setenv("TEMP", temp_.c_str(), 1);
     db::ThreadConnection::get().execute("DELETE FROM SEG_USUARIOS_VAR");
+    // No customisation an earlier test left hides or renames a control.
+    db::ThreadConnection::get().execute("DELETE FROM XREPORTES_ITEMS");
+    db::ThreadConnection::get().execute("DELETE FROM XReportes");
     classlib::CurrentPrinter::set({});
     setParameter("Moneda_Nacional", "STRING", runtime::Value("PES"));
     setParameter("Cli_Fotos_Base", "INTEGER", runtime::Value(0));
@@ -389,6 +393,9 @@ TEST_F(ContractReportsTest, TheTimetableComesByDayThenStartTime) {
   EXPECT_TRUE(print.lines[0].ofType);
   EXPECT_EQ(print.lines[2].product, "NAT-CLA");
   EXPECT_EQ(print.lines[2].amount, reportDecimal("300"));
+  // Group and subgroup by their text codes, 'GIM' and 'GIM-NOC'.
+  EXPECT_EQ(print.group, "Gimnasio");
+  EXPECT_EQ(print.subgroup, "Turno Noche");
   ASSERT_EQ(print.extras.size(), 3u);
   EXPECT_EQ(print.extras[0].kind, "DATE");
   EXPECT_EQ(print.extras[0].value, "20270301");
@@ -417,6 +424,81 @@ TEST_F(ContractReportsTest, TheChargesReportWritesItsTargetAndItsCsv) {
                            "<LOC:Imp_Total_Grupo>288.00</LOC:Imp_Total_Grupo>", "Fecha de Emisión:", "Page 1"})
     EXPECT_NE(xml.find(part), std::string::npos) << part << "\n" << xml;
   EXPECT_EQ(classlib::CurrentPrinter::name(), "PDF");
+}
+
+// Written to XML through their windows, the reports give the installation's
+// heading line by line, and the printout its contract's group and subgroup
+// and the value of each item's "Facturable" check.
+TEST_F(ContractReportsTest, TheXmlOutputsCarryTheHeadingLinesTheGroupsAndTheChecksValue) {
+  struct Case {
+    bool contract;
+    const char* file;
+    std::vector<std::string> holds;
+  };
+  const std::vector<std::string> heading{"<GLO:Encabezado_Rpt>Club Atlético Sur</GLO:Encabezado_Rpt>",
+                                         "<GLO:Encabezado_Rpt>Av. Mitre 100</GLO:Encabezado_Rpt>"};
+  auto with = [&heading](std::vector<std::string> parts) {
+    parts.insert(parts.end(), heading.begin(), heading.end());
+    return parts;
+  };
+  const Case cases[] = {
+      {true, "Contrato.xml",
+       with({"<ConTG:Descripcion>Gimnasio</ConTG:Descripcion>", "<ConTSG:Descripcion>Turno Noche</ConTSG:Descripcion>",
+             "<ContP:Flag_Facturable>1</ContP:Flag_Facturable>"})},
+      {false, "Reporte_Cargos.xml", with({})},
+  };
+  const std::string saved(runtime::clip(data::GLO.ENCABEZADO_RPT.get()));
+  data::GLO.ENCABEZADO_RPT = std::string("Club Atlético Sur  \r\nAv. Mitre 100");
+  const runtime::Queue charges = threeCharges();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (c.contract)
+      openPrintout("XML");
+    else
+      openCharges(charges, "XML");
+    user_.press("?Pause");
+    toldWritten(c.file);
+    if (!c.contract) user_.waitReturn();
+    EXPECT_EQ(response(), data::RequestCompleted);
+    const std::string xml = readAll(exported(c.file));
+    for (const std::string& part : c.holds) EXPECT_NE(xml.find(part), std::string::npos) << part << "\n" << xml;
+    EXPECT_EQ(xml.find("Facturable</"), std::string::npos) << xml;
+  }
+  data::GLO.ENCABEZADO_RPT = saved;
+}
+
+// The contract and client band draws its three bars across, and every extra
+// field's line a rule above it; the client's id stands right-aligned in its
+// fourteen places.
+TEST_F(ContractReportsTest, ThePrintoutsBarsRulesAndClientsId) {
+  const ContractPrint print = samplePrint();
+  const std::vector<classlib::PageModel> pages = contractPrintoutPages(print, {});
+  ASSERT_EQ(pages.size(), 1u);
+  const double left = classlib::mmFromThou(448);
+  const double right = classlib::mmFromThou(448 + 7437);
+  int across = 0;
+  for (const classlib::PageLine& line : pages[0].lines)
+    if (std::abs(line.y1Mm - line.y2Mm) < 1e-9 && std::abs(line.x1Mm - left) < 1e-6 &&
+        std::abs(line.x2Mm - right) < 1e-6)
+      ++across;
+  EXPECT_EQ(across, 3 + static_cast<int>(print.extras.size()));
+  const classlib::PageText* id = nullptr;
+  for (const classlib::PageText& text : pages[0].texts)
+    if (text.name == "CLI:Id_Cliente") id = &text;
+  ASSERT_NE(id, nullptr);
+  EXPECT_EQ(id->text, "7");
+  EXPECT_EQ(id->align, classlib::TextAlign::Right);
+  EXPECT_NEAR(id->xMm + id->widthMm, classlib::mmFromThou(448 + 5917) + classlib::numberRoomMm(14, 8), 1e-6);
+}
+
+// A report longer than its footer's digits still numbers its pages rightly.
+TEST_F(ContractReportsTest, PageNumbersPastTheirDigitsPrintWhole) {
+  // Sixty-eight detail lines fill a page of the charges report.
+  const std::vector<ChargeLine> lines(68 * 1000 + 1);
+  const std::vector<classlib::PageModel> pages = chargesReportPages({}, lines);
+  ASSERT_GT(pages.size(), 1000u);
+  const std::string last = classlib::DetailPages::text(pages.back());
+  EXPECT_NE(last.find("Page " + std::to_string(pages.size())), std::string::npos) << last;
 }
 
 TEST_F(ContractReportsTest, CancelledReportsPrintNothing) {
@@ -712,7 +794,12 @@ TEST_F(ContractReportsTest, PrintedNumbersStandInColumns) {
   expectOneEdge(rightEdges(amounts), "amounts");
 
   runtime::Queue charges = chargesReportQueue();
-  addChargeRows(charges, {{.product = "GIM-MES", .name = "Gómez Ricardo", .amount = reportDecimal("1234.5")},
+  addChargeRows(charges, {{.product = "GIM-MES",
+                           .productDescription = "Clases de natación para adultos con profesor, pileta climatizada",
+                           .memberNumber = "0003",
+                           .name = "Gómez Fernández de la Santísima Trinidad, Ricardo Alberto",
+                           .amount = reportDecimal("1234.5"),
+                           .clientType = "Activo"},
                           {.product = "TOALLON", .name = "Gómez Laura", .amount = reportDecimal("0")},
                           {.product = "BONIF", .name = "Gómez Tomás", .amount = reportDecimal("-12.5")}});
   openCharges(charges, "PDF");
@@ -725,6 +812,37 @@ TEST_F(ContractReportsTest, PrintedNumbersStandInColumns) {
   for (const PdfWord& word : charged) texts.push_back(word.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"1,234.50", "0.00", "-12.50", "1,222.00"}));
   expectOneEdge(rightEdges(charged), "charges");
+  // The long description and name are cut at their columns' edges (1698
+  // and 1687 thousandths of an inch wide), clear of the member number and
+  // the category beside them.
+  {
+    const double thou = 0.072;  // points
+    struct Column {
+      const char* name;
+      double from;
+      double edge;
+      const char* next;
+    };
+    const Column columns[] = {{"description", (271 + 1010) * thou, (271 + 1010 + 1698) * thou, "0003"},
+                              {"name", (271 + 3667) * thou, (271 + 3667 + 1687) * thou, "Activo"}};
+    ASSERT_FALSE(charged.empty());
+    for (const Column& column : columns) {
+      SCOPED_TRACE(column.name);
+      bool next = false;
+      int inColumn = 0;
+      std::string row;
+      for (const PdfWord& word : words) {
+        if (std::abs(word.yMax - charged[0].yMax) > 1) continue;
+        row += word.text + "@" + std::to_string(word.xMin) + "-" + std::to_string(word.xMax) + " ";
+        if (word.text == column.next) next = word.xMin > column.edge;
+        if (word.xMin < column.from - 0.5 || word.xMin >= column.edge) continue;
+        ++inColumn;
+        EXPECT_LE(word.xMax, column.edge + 0.5) << word.text;
+      }
+      EXPECT_GT(inColumn, 1) << row;
+      EXPECT_TRUE(next) << row;
+    }
+  }
   const std::vector<PdfWord> title = classlib::testing::pdfWordsMatching(words, "Resumen|Socio");
   ASSERT_EQ(title.size(), 2u);
   // The band runs from a quarter of an inch for eight inches: its middle is

@@ -7,6 +7,7 @@
 
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/report/PagePrinter.h"
+#include "platform/runtime/values/Text.h"
 
 namespace kantova::classlib {
 
@@ -43,6 +44,24 @@ std::vector<PageModel> DetailPages::finish() {
   if (pages_.empty()) newPage();
   closePage();
   return std::move(pages_);
+}
+
+std::vector<std::string> DetailPages::lines(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    out.emplace_back(runtime::clip(line));
+    start = end + 1;
+  }
+  return out;
+}
+
+std::vector<std::string> DetailPages::headingLines(std::string_view heading) {
+  return lines(runtime::clip(runtime::clipTo(heading, 500)));
 }
 
 std::string DetailPages::text(const PageModel& page) {

@@ -49,6 +49,14 @@ public:
   /// line: what a reader of the page (the preview, a test) sees.
   static std::string text(const PageModel& page);
 
+  /// A text of several lines as a report prints it, one line under another:
+  /// split at its line breaks ("\r\n" or "\n"), each line without its
+  /// trailing blanks.
+  static std::vector<std::string> lines(std::string_view text);
+  /// The installation's report heading (`GLO:Encabezado_Rpt`) as a report's
+  /// page header prints it: cut to its 500 characters, line by line.
+  static std::vector<std::string> headingLines(std::string_view heading);
+
   /// Prints laid-out pages: the "PDF" printer (CurrentPrinter::Default)
   /// writes them into `pdfFile`; any other printer gets them `copies` times
   /// through PagePrinter::print. Empty on success, else why they were not

@@ -44,6 +44,9 @@ struct PageText {
   runtime::Rgb color{};
   bool italic = false;
   bool underline = false;
+  /// What the XML output writes under `name` when it is not the text drawn:
+  /// a check's value (1 or 0) rather than its box and caption.
+  std::optional<std::string> value;
 };
 
 /// A rectangle drawn with a thin line, filled first when it has a fill

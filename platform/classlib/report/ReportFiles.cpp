@@ -45,7 +45,7 @@ std::string xmlOf(const std::vector<PageModel>& pages) {
     xml += "<Pagina numero=\"" + std::to_string(++number) + "\">\r\n";
     for (const PageText& text : page.texts) {
       const std::string name = elementName(text.name);
-      xml += "<" + name + ">" + xmlEscaped(text.text) + "</" + name + ">\r\n";
+      xml += "<" + name + ">" + xmlEscaped(text.value.value_or(text.text)) + "</" + name + ">\r\n";
     }
     xml += "</Pagina>\r\n";
   }

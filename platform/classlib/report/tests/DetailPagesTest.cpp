@@ -53,6 +53,27 @@ TEST(DetailPagesTest, TextReadsLinesTopToBottomAndLeftToRight) {
   EXPECT_EQ(DetailPages::text(page), "izquierda  derecha\nabajo\n");
 }
 
+// A text of several lines prints one line under another, each without its
+// trailing blanks; the report heading only as far as its 500 characters.
+TEST(DetailPagesTest, TextsOfSeveralLinesAndTheHeadingPrintLineByLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool heading;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"one line", "Club Atlético Sur  ", false, {"Club Atlético Sur"}},
+      {"line breaks of both kinds", "Uno\r\nDos  \nTres", false, {"Uno", "Dos", "Tres"}},
+      {"an empty line kept", "Uno\n\nTres", false, {"Uno", "", "Tres"}},
+      {"heading, two lines", "Club\r\nAv. Mitre 100", true, {"Club", "Av. Mitre 100"}},
+      {"heading past 500 characters", std::string(300, 'a') + "\r\n" + std::string(300, 'b'), true,
+       {std::string(300, 'a'), std::string(198, 'b')}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.heading ? DetailPages::headingLines(c.text) : DetailPages::lines(c.text), c.lines) << c.name;
+}
+
 TEST(DetailPagesTest, ThePdfPrinterWritesTheGivenFile) {
   CurrentPrinter::set({});
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "detail-pages-test.pdf";
