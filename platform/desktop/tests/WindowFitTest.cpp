@@ -5,6 +5,7 @@
 // widgets.
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,12 @@
 #include <QCheckBox>
 #include <QTextEdit>
 
-#include "frame/services/SavedValues.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"
 #include "platform/desktop/DialogUnits.h"
+#include "platform/db/QueryResult.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/desktop/tests/DesktopFixture.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Event.h"
@@ -233,18 +236,33 @@ TEST_F(WindowFitTest, TheReportWindowOpensCascadedOrCentred) {
 // the preview opens at the larger place it was left at.
 TEST_F(WindowFitTest, ThePreviewsPageGrowsWithItsWindow) {
   fullScreen();
-  std::string showedPreview;
-  host_->call([&] { showedPreview = runtime::trim(frame::UserVar_Get("Reporte:Rpt", "MostrarVistaPrevia")); });
-  struct PreviewBack {
-    runtime::HostThread& host;
-    std::string showed;
-    ~PreviewBack() {
-      host.call([this] {
-        frame::UserVar_Put("Reporte:Rpt", "MostrarVistaPrevia", showed);
-        classlib::AppIni().DeleteEntry("Reporte:Preview", "X");
-      });
-    }
-  } back{*host_, showedPreview};
+  // What the person's report kept of the preview check, put back however
+  // the test ends, with the preview's place forgotten: later tests that
+  // print a report do not stop at a preview.
+  constexpr const char* kKept =
+      "FROM Seg_Usuarios_Var WHERE Procedimiento = 'Reporte:Rpt' AND Nombre_Var = 'MostrarVistaPrevia'";
+  db::QueryResult kept;
+  onHost([&] {
+    kept = db::ThreadConnection::get().query(std::string("SELECT Id_Usuario, Id_Preset, Valor ") + kKept);
+    return std::string();
+  });
+  struct Back {
+    std::function<void()> put;
+    ~Back() { put(); }
+  } back{[this, kept] {
+    onHost([&] {
+      db::Connection& connection = db::ThreadConnection::get();
+      connection.execute(std::string("DELETE ") + kKept);
+      for (const db::SqlRow& row : kept.rows)
+        connection.execute(
+            "INSERT INTO Seg_Usuarios_Var (Id_Usuario, Procedimiento, Id_Preset, Nombre_Var, Valor) "
+            "VALUES (?, 'Reporte:Rpt', ?, 'MostrarVistaPrevia', ?)",
+            {db::SqlValue::integer(std::stoi(row[0].value_or("0"))),
+             db::SqlValue::integer(std::stoi(row[1].value_or("0"))), db::SqlValue::text(row[2].value_or(""))});
+      classlib::AppIni().DeleteEntry("Reporte:Preview", "X");
+      return std::string();
+    });
+  }};
   chooseInMenus("Texto");
 
   // The picture and the buttons where the anchors keep them in the
@@ -295,6 +313,7 @@ TEST_F(WindowFitTest, ThePreviewsPageGrowsWithItsWindow) {
     });
     WindowView* report = openPriceReport();
     ASSERT_NE(report, nullptr);
+    const int reportThread = report->snapshot().thread;
     auto* preview = child<QCheckBox>(report, "?LOC:MostrarVistaPrevia");
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(settle([&] { return preview->isVisible() && actions_.idle(); }));
@@ -350,6 +369,8 @@ TEST_F(WindowFitTest, ThePreviewsPageGrowsWithItsWindow) {
     click(shown, "Cancelar");
     ASSERT_TRUE(settle([&] { return frame_->view("Reporte:Preview") == nullptr; }));
     ASSERT_TRUE(settle([&] { return frame_->view("Reporte:Rpt") == nullptr; }));
+    // The report keeps the person's choices as its thread ends.
+    ASSERT_TRUE(settle([&] { return !runtime::Threads::running(reportThread); }));
   }
 }
 
