@@ -3,6 +3,7 @@
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/people/VendedoresRecord.h"
 #include "dictionary/vouchers/CbtesRecord.h"
+#include "platform/classlib/report/DetailPages.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"
@@ -33,8 +34,15 @@ classlib::PageModel SellerChangeReceipt::page(const std::string& descrip, runtim
   // Header.
   page.images.push_back({.file = std::string(runtime::clip(data::GLO.LOGO_RPT.get())),
                          .xMm = 8, .yMm = 7, .widthMm = 30, .heightMm = 22});
-  page.texts.push_back({.xMm = 42, .yMm = 13, .text = std::string(runtime::clip(data::GLO.ENCABEZADO_RPT.get())),
-                        .points = kPoints});
+  // The installation's heading, line under line: three lines fit above
+  // the title.
+  double headingY = 13;
+  for (const std::string& heading :
+       classlib::DetailPages::headingLines(data::GLO.ENCABEZADO_RPT.get())) {
+    if (headingY > 20) break;
+    page.texts.push_back({.xMm = 42, .yMm = headingY, .text = heading, .points = kPoints});
+    headingY += 3.5;
+  }
   page.texts.push_back({.xMm = 160, .yMm = 13, .text = "Fecha:", .points = kPoints});
   page.texts.push_back({.xMm = 172, .yMm = 13, .text = shown("@d6", runtime::Value(static_cast<long long>(printedOn))),
                         .points = kPoints});

@@ -279,7 +279,8 @@ TEST_F(SellerChangeTest, APrintTheSpoolerRefusesIsToldInsteadOfTheSuccess) {
 
 TEST_F(SellerChangeTest, TheReceiptPageHoldsTheHeaderAndTheFourDetailLines) {
   using dictionary::CBT;
-  data::GLO.ENCABEZADO_RPT.set("Club Atlético Sur");
+  // A heading of two lines prints line under line.
+  data::GLO.ENCABEZADO_RPT.set("Club Atlético Sur\r\nAv. Mitre 100");
   data::GLO.LOGO_RPT.set("/tmp/logo.png");
   CBT.clear();
   CBT.Id_Cliente = 3;
@@ -294,7 +295,7 @@ TEST_F(SellerChangeTest, TheReceiptPageHoldsTheHeaderAndTheFourDetailLines) {
   std::vector<std::string> texts;
   for (const classlib::PageText& t : page.texts)
     texts.push_back(t.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"Club Atlético Sur", "Fecha:", "14/12/2026",
+  EXPECT_EQ(texts, (std::vector<std::string>{"Club Atlético Sur", "Av. Mitre 100", "Fecha:", "14/12/2026",
                                              "COMPROBANTE DE CAMBIO DE COBRADOR/VENDEDOR", "Comprobante:",
                                              "FA A 0001-00001234", "Fecha Cbte.:", "10/11/2026", "Cliente:", "3",
                                              "Gómez, Ricardo", "EXT-3", "Vendedor Asignado:", "V01",
