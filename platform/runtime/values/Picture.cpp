@@ -221,7 +221,7 @@ bool writtenScientific(std::string_view text) {
 // Whether the separators (periods, or commas) of a whole part group its
 // digits by thousands: one to three digits before the first, exactly three
 // after each.
-bool groupsThousands(std::string_view whole, char separator = '.') {
+bool groupsThousands(std::string_view whole, char separator) {
   std::size_t digits = 0;
   bool grouped = false;
   for (char c : whole) {
@@ -237,56 +237,34 @@ bool groupsThousands(std::string_view whole, char separator = '.') {
   return !grouped || digits == 3;
 }
 
-// A number as an Argentine person writes it, for a picture with a decimal
-// comma: the comma is the decimal separator and periods group thousands
-// ("1.500,50"; "1.500" is one thousand five hundred). Without a comma, a
-// lone period that groups nothing ("6500.5") is the decimal separator. The
-// text comes back with its groupings dropped and its separator a comma;
-// nullopt when its periods and commas say no one number ("1.50,5",
-// "1,500.25", "1.500.5").
-std::optional<std::string> decimalCommaNumber(std::string_view entry) {
-  const std::size_t comma = entry.find(',');
-  if (comma != std::string_view::npos && entry.find_first_of(",.", comma + 1) != std::string_view::npos)
+// A number as a person writes it, `decimal` separating its decimals and
+// `grouping` its thousands: "1.500,50" with a decimal comma (an Argentine
+// person's), "1,500.50" with a decimal point; "1.500" and "1,500" are one
+// thousand five hundred. Without the decimal separator, a lone grouping mark
+// that groups nothing is the decimal separator as the person meant it
+// ("6500.5" with a decimal comma, "1500,50" or "1,5" with a point), never a
+// grouping dropped (which would read a hundred times the amount). The text
+// comes back with its groupings dropped and its separator `decimal`;
+// nullopt when its marks say no one number ("1.50,5", "1,500.25" and
+// "1.500.5" with a decimal comma; "1,50.5", "1.500,25" and "1,500,5" with a
+// point).
+std::optional<std::string> personsNumber(std::string_view entry, char decimal, char grouping) {
+  const char marks[] = {decimal, grouping, '\0'};
+  const std::size_t separator = entry.find(decimal);
+  if (separator != std::string_view::npos && entry.find_first_of(marks, separator + 1) != std::string_view::npos)
     return std::nullopt;
-  const std::string_view whole = entry.substr(0, comma);
+  const std::string_view whole = entry.substr(0, separator);
   std::string number;
-  if (groupsThousands(whole)) {
+  if (groupsThousands(whole, grouping)) {
     for (char c : whole)
-      if (c != '.') number.push_back(c);
-  } else if (comma == std::string_view::npos && whole.find('.') == whole.rfind('.')) {
+      if (c != grouping) number.push_back(c);
+  } else if (separator == std::string_view::npos && whole.find(grouping) == whole.rfind(grouping)) {
     number = std::string(whole);
-    number[number.find('.')] = ',';
+    number[number.find(grouping)] = decimal;
   } else {
     return std::nullopt;
   }
-  if (comma != std::string_view::npos) number.append(entry.substr(comma));
-  return number;
-}
-
-// A number typed in a picture with a decimal point and commas grouping
-// thousands, as a person writes it: "1,500.25"; "1,500" is one thousand
-// five hundred. Without a point, a lone comma that groups nothing
-// ("1500,50", "1,5") is the decimal separator, as an Argentine person
-// writes it, never a grouping dropped (which would read a hundred times the
-// amount). The text comes back with its groupings dropped and its separator
-// a point; nullopt when its commas and points say no one number
-// ("1,50.5", "1.500,25", "1,500,5").
-std::optional<std::string> decimalPointNumber(std::string_view entry) {
-  const std::size_t point = entry.find('.');
-  if (point != std::string_view::npos && entry.find_first_of(",.", point + 1) != std::string_view::npos)
-    return std::nullopt;
-  const std::string_view whole = entry.substr(0, point);
-  std::string number;
-  if (groupsThousands(whole, ',')) {
-    for (char c : whole)
-      if (c != ',') number.push_back(c);
-  } else if (point == std::string_view::npos && whole.find(',') == whole.rfind(',')) {
-    number = std::string(whole);
-    number[number.find(',')] = '.';
-  } else {
-    return std::nullopt;
-  }
-  if (point != std::string_view::npos) number.append(entry.substr(point));
+  if (separator != std::string_view::npos) number.append(entry.substr(separator));
   return number;
 }
 
@@ -548,15 +526,11 @@ std::optional<Value> Picture::deformatNumber(std::string_view text) const {
     }
   }
   if (entry.empty()) return Value(0);
-  std::optional<std::string> commaEntry;
-  if (decimalPoint_ == ',') {
-    commaEntry = decimalCommaNumber(entry);
-    if (!commaEntry) return std::nullopt;
-    entry = *commaEntry;
-  } else if (decimalPoint_ == '.' && grouping_ == ',') {
-    commaEntry = decimalPointNumber(entry);
-    if (!commaEntry) return std::nullopt;
-    entry = *commaEntry;
+  std::optional<std::string> written;
+  if (decimalPoint_ == ',' || (decimalPoint_ == '.' && grouping_ == ',')) {
+    written = personsNumber(entry, decimalPoint_, decimalPoint_ == ',' ? '.' : ',');
+    if (!written) return std::nullopt;
+    entry = *written;
   }
   bool negative = false;
   std::string number;

@@ -20,6 +20,7 @@
 #include "frame/services/SavedValues.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/classlib/report/CurrentPrinter.h"
+#include "platform/classlib/report/tests/PdfWords.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"
 #include "platform/classlib/support/TranslatorClass.h"
@@ -918,19 +919,8 @@ TEST_F(DynamicReportTest, CtrlFourCapturesTheFixedLayout) {
 
 // What a PDF shows, read back with poppler's tools: each word with its box
 // (points from the page's top left corner), and the first page's pixels.
-struct PdfWord {
-  int page = 0;
-  double xMin = 0;
-  double yMin = 0;
-  double xMax = 0;
-  double yMax = 0;
-  std::string text;
-};
-
-struct PdfPageSize {
-  double width = 0;
-  double height = 0;
-};
+using classlib::testing::PdfPageSize;
+using classlib::testing::PdfWord;
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
 
@@ -947,26 +937,9 @@ int runTool(const std::vector<std::string>& args) {
 }
 
 // The words of every page ("pdftotext -bbox") and the pages' sizes.
-std::vector<PdfWord> pdfWords(const fs::path& pdf, std::vector<PdfPageSize>* sizes = nullptr) {
-  const fs::path html = pdf.parent_path() / (pdf.stem().string() + "_bbox.html");
-  EXPECT_EQ(runTool({"pdftotext", "-bbox", pdf.string(), html.string()}), 0)
-      << "poppler-utils (tools/deps.sh)";
-  const std::string text = readFile(html);
-  std::vector<PdfWord> words;
-  const std::regex item(
-      R"re(<page width="([0-9.]+)" height="([0-9.]+)">|<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-  int page = 0;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator();
-       ++it) {
-    const std::smatch& m = *it;
-    if (m[1].matched) {
-      ++page;
-      if (sizes) sizes->push_back({std::stod(m[1]), std::stod(m[2])});
-      continue;
-    }
-    words.push_back(
-        {page, std::stod(m[3]), std::stod(m[4]), std::stod(m[5]), std::stod(m[6]), m[7]});
-  }
+std::vector<PdfWord> printedWords(const fs::path& pdf, std::vector<PdfPageSize>* sizes = nullptr) {
+  std::vector<PdfWord> words = classlib::testing::pdfWords(pdf, sizes);
+  EXPECT_FALSE(words.empty()) << "no words read from " << pdf << ": poppler-utils (tools/deps.sh)";
   return words;
 }
 
@@ -1075,7 +1048,7 @@ class DrawnReportTest : public DynamicReportTest {
 // numbered.
 TEST_F(DrawnReportTest, EachValueIsDrawnAtItsColumnsPlaceAndAlignment) {
   printPdf();
-  const std::vector<PdfWord> words = pdfWords(pdf());
+  const std::vector<PdfWord> words = printedWords(pdf());
   const double left = 6 * kPointsPerMm;
   // "Precio": Pos_X 95, Ancho 35, right-aligned.
   const double priceEnd = left + (95 + 35) * kPointsPerMm;
@@ -1125,7 +1098,7 @@ TEST_F(DrawnReportTest, AColumnsFontTheLayoutsBoxesAndACutValue) {
   const std::string bytes = readFile(pdf());
   EXPECT_NE(bytes.find("LiberationMono-Bold"), std::string::npos)
       << "Courier New, bold, by fontconfig";
-  const std::vector<PdfWord> words = pdfWords(pdf());
+  const std::vector<PdfWord> words = printedWords(pdf());
   const std::vector<PdfWord> product = wordsOn(words, 1, "CUOTA_SOCIAL");
   const std::vector<PdfWord> figure = wordsOn(words, 1, "15,000.00");
   ASSERT_EQ(product.size(), 1u);
@@ -1190,7 +1163,7 @@ TEST_F(DrawnReportTest, AColumnsFontTheLayoutsBoxesAndACutValue) {
 TEST_F(DrawnReportTest, ALandscapePageIsDrawnAcrossItsWidth) {
   printPdf();
   std::vector<PdfPageSize> sizes;
-  const std::vector<PdfWord> words = pdfWords(pdf(), &sizes);
+  const std::vector<PdfWord> words = printedWords(pdf(), &sizes);
   ASSERT_FALSE(sizes.empty());
   EXPECT_NEAR(sizes[0].width, 297 * kPointsPerMm, 1) << "A4 turned";
   const PagePixels pixels = firstPagePixels(pdf());
@@ -1232,7 +1205,7 @@ TEST_F(DrawnReportTest, TheSavedPaperAndMarginsReachThePage) {
     SCOPED_TRACE(c.paper ? c.paper : "saved");
     printPdf(c.paper);
     std::vector<PdfPageSize> sizes;
-    const std::vector<PdfWord> words = pdfWords(pdf(), &sizes);
+    const std::vector<PdfWord> words = printedWords(pdf(), &sizes);
     ASSERT_EQ(sizes.size(), 2u);
     EXPECT_NEAR(sizes[0].width, c.width, 1);
     EXPECT_NEAR(sizes[0].height, c.height, 1);
@@ -1362,7 +1335,7 @@ TEST_F(PictureKindsTest, EachOutputShowsTheRowsValuesThroughTheirPictures) {
     const fs::path file = temp_ / "QueltoSoft" / output.file;
     std::string printed;
     if (std::string(output.target) == "PDF") {
-      for (const PdfWord& word : pdfWords(file)) printed += word.text + " ";
+      for (const PdfWord& word : printedWords(file)) printed += word.text + " ";
     } else {
       printed = readFile(file);
     }

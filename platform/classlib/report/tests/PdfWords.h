@@ -28,9 +28,14 @@ struct PdfWord {
   std::string text;
 };
 
-/// The words of every page of `pdf`, page by page in reading order; empty
-/// when the tool could not read it.
-inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
+struct PdfPageSize {
+  double width = 0;
+  double height = 0;
+};
+
+/// The words of every page of `pdf`, page by page in reading order, and the
+/// pages' sizes in `sizes` if given; empty when the tool could not read it.
+inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf, std::vector<PdfPageSize>* sizes = nullptr) {
   const std::filesystem::path html = pdf.parent_path() / (pdf.stem().string() + "_bbox.html");
   std::vector<std::string> args{"pdftotext", "-bbox", pdf.string(), html.string()};
   std::vector<char*> argv;
@@ -44,16 +49,17 @@ inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
   std::ifstream in(html, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const std::regex item(
-      R"re(<page width|<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+      R"re(<page width="([0-9.]+)" height="([0-9.]+)">|<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
   std::vector<PdfWord> words;
   int page = 0;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
-    if (!m[1].matched) {
+    if (m[1].matched) {
       ++page;
+      if (sizes) sizes->push_back({std::stod(m[1]), std::stod(m[2])});
       continue;
     }
-    words.push_back({page, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+    words.push_back({page, std::stod(m[3]), std::stod(m[4]), std::stod(m[5]), std::stod(m[6]), m[7]});
   }
   return words;
 }
