@@ -206,14 +206,19 @@ TEST_F(DeskWorkTest, AClosedPickerGivesTheKeyboardBackToItsCaller) {
       ASSERT_NE(choose, nullptr);
       QTest::mouseClick(choose, Qt::LeftButton);
     }
-    ASSERT_TRUE(settle([&] { return frame_->view(pickerName) == nullptr; }));
+    ASSERT_TRUE(settle([&] { return frame_->view(pickerName) == nullptr; }))
+        << pickerName << " sigue abierto; el teclado está en " << focusName();
     ASSERT_EQ(frame_->view("Contrato:Facturar"), billing) << "la facturación se cerró con el selector";
     EXPECT_TRUE(settle([&] { return typesInto(billing); })) << "el teclado quedó en " << focusName();
     EXPECT_TRUE(settle([&] { return area()->activeSubWindow() == frameOf(billing); }));
     if (other)
       closeWithEsc(other);
-    clickOn(child<QPushButton>(billing, "?Cancelar"));
-    ASSERT_TRUE(settle([&] { return frame_->view("Contrato:Facturar") == nullptr; }));
+    auto* cancel = child<QPushButton>(billing, "?Cancelar");
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(settle([&] { return cancel->isVisible() && cancel->isEnabled(); })) << "«Cancelar» no se puede pulsar";
+    clickOn(cancel);
+    ASSERT_TRUE(settle([&] { return frame_->view("Contrato:Facturar") == nullptr; }))
+        << "la facturación sigue abierta; el teclado está en " << focusName();
     ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
   }
 }

@@ -176,6 +176,12 @@ protected:
     auto folder = std::filesystem::temp_directory_path() /
                   ("kantova-desktop-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
+    // The program works in that folder too: the window settings it keeps
+    // in its working folder (a picker's last tab, a window's place) start
+    // empty, as on a desk that never ran it, and are no other program's.
+    // The build folder is shared by the programs that run beside it and
+    // keeps what earlier runs left.
+    std::filesystem::current_path(folder);
     ASSERT_TRUE(host::openHostDatabase((folder / "demo.fdb").string(), error)) << error;
     if (const auto* init = exports_->find("KANTOVA:INIT@F10ERRORCLASS8INICLASS"))
       init->function({});
