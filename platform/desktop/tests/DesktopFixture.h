@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -173,9 +174,14 @@ protected:
     std::string error;
     exports_ = runtime::loadExportTable(runtime::pathOfThisLibrary(), error);
     ASSERT_NE(exports_, nullptr) << error;
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("kantova-desktop-" + std::to_string(::getpid()));
+    folder_ = std::filesystem::temp_directory_path() / ("kantova-desktop-" + std::to_string(::getpid()));
+    const std::filesystem::path& folder = folder_;
     std::filesystem::create_directories(folder);
+    // The demo database and the settings go with the program.
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder_, ignored);
+    });
     // The program works in that folder too: the window settings it keeps
     // in its working folder (a picker's last tab, a window's place) start
     // empty, as on a desk that never ran it, and are no other program's.
@@ -524,6 +530,7 @@ protected:
   /// The frame opens as a start for development (--desarrollo) does.
   bool development_ = false;
   static inline QApplication* app_ = nullptr;
+  static inline std::filesystem::path folder_;
   static inline const runtime::ExportTable* exports_ = nullptr;
   ActionQueue actions_;
   std::unique_ptr<runtime::HostThread> host_;
