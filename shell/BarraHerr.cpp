@@ -230,7 +230,9 @@ void newDocument(const DocumentTool& tool) {
 // The toolbar came to the front: it is the current window, and the
 // toolbar's and the navigation's tabs follow.
 void broughtToFront(runtime::Window& window) {
-  runtime::Runtime::bringToFront(window.id());
+  // A late notice of the front (another window came forward since) leaves
+  // the current window as it is.
+  if (!runtime::Runtime::bringToFront(window.id())) return;
   data::GLO.VENTANAS_AB_ACTUAL = window.thread();
   const Event refresh = Event::numbered(kRebuildTabs);
   if (const Long thread = data::GLO.VENTANAS_AB_THREAD.get(); thread != 0) runtime::Threads::post(thread, refresh);

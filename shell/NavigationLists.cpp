@@ -134,7 +134,9 @@ bool NavigationLists::listEvent(const Event& event) {
 
 void navigationBroughtToFront(runtime::Window& window) {
   window.restore();
-  runtime::Runtime::bringToFront(window.id());
+  // A late notice of the front (another window came forward since) leaves
+  // the current window as it is.
+  if (!runtime::Runtime::bringToFront(window.id())) return;
   data::GLO.VENTANAS_AB_ACTUAL = window.thread();
   const Event rebuild = Event::numbered(kNavigationListsRebuildWindows);
   if (const Long thread = data::GLO.VENTANAS_AB_THREAD.get(); thread != 0) runtime::Threads::post(thread, rebuild);

@@ -514,7 +514,9 @@ void FrameWindowManager::showProcedureName() {
 void FrameWindowManager::focusGained() {
   // A window brought forward by another thread (518 posted to it) becomes
   // the current window; the runtime has no minimised windows to restore.
-  runtime::Runtime::bringToFront(window().id());
+  // A late notice of the front (another window came forward since) leaves
+  // the current window as it is.
+  if (!runtime::Runtime::bringToFront(window().id())) return;
   data::GLO.VENTANAS_AB_ACTUAL = runtime::Threads::current();
   const runtime::Event refresh = runtime::Event::numbered(static_cast<int>(EventCode::Notify));
   if (const runtime::Long thread = data::GLO.VENTANAS_AB_THREAD.get(); thread != 0)

@@ -48,6 +48,13 @@ struct Event {
   /// accepts, and the text it brought (a transaction id, a code...).
   std::string dragId;
   std::string dropText;
+  /// GainFocus only: the runtime's notice to a window it has made the front
+  /// one (as it opens, brought to the front, or the window in front of it
+  /// closing). A GainFocus posted without it asks the window to come to the
+  /// front (the shell's own 518 carries a module in `parameter`). A notice
+  /// taken after another window came forward is late: bringing its window
+  /// to the front then does nothing.
+  bool frontNotice = false;
 
   /// A numbered event such as 518 or 521, for the window or one of its controls.
   static Event numbered(int number, int control = 0) {

@@ -9,6 +9,7 @@
 #include "platform/runtime/window/WindowSnapshot.h"
 #include "platform/runtime/window/detail/Registry.h"
 #include "platform/runtime/window/detail/ThreadState.h"
+#include "platform/runtime/window/detail/WindowImpl.h"
 
 namespace kantova::runtime {
 
@@ -85,6 +86,12 @@ std::shared_ptr<const WindowSnapshot> Runtime::currentWindow() {
 
 bool Runtime::bringToFront(int windowId) {
   auto& registry = Registry::instance();
+  // The window taking its notice of the front late (another window came
+  // forward after it was sent) answers it as its procedure answers any
+  // GainFocus, by coming to the front: it stays where it is.
+  const detail::ThreadState* state = detail::currentThreadState();
+  const detail::WindowImpl* noticed = state ? state->find(windowId) : nullptr;
+  const bool lateNotice = noticed && noticed->current.code == EventCode::GainFocus && noticed->current.frontNotice;
   int previous = 0;
   {
     std::lock_guard lock(registry.mutex);
@@ -93,6 +100,8 @@ bool Runtime::bringToFront(int windowId) {
       return false;
     if (registry.windows.back().id == windowId)
       return true;
+    if (lateNotice)
+      return false;
     previous = registry.windows.back().id;
     detail::WindowEntry moved = *entry;
     std::erase_if(registry.windows, [&](const auto& e) { return e.id == windowId; });
@@ -100,7 +109,7 @@ bool Runtime::bringToFront(int windowId) {
   }
   registry.notify();
   postToWindow(previous, Event{EventCode::LoseFocus});
-  postToWindow(windowId, Event{EventCode::GainFocus});
+  postToWindow(windowId, Event{.code = EventCode::GainFocus, .frontNotice = true});
   return true;
 }
 

@@ -51,7 +51,8 @@ public:
   static std::shared_ptr<const WindowSnapshot> currentWindow();
   /// Makes a window the current one, as a person clicking on it: the window
   /// that was current gets LoseFocus and this one GainFocus. False when the
-  /// window is not open.
+  /// window is not open, or when it is called as the window takes a late
+  /// notice that it came to the front (see Event::frontNotice): it stays behind.
   static bool bringToFront(int windowId);
   /// Posts an event to one window, from any thread. False when it is not open.
   static bool postToWindow(int windowId, const Event& event);

@@ -95,6 +95,7 @@ WindowImpl::WindowImpl(const WindowDescription& description)
     nextTimer = Clock::now() + std::chrono::milliseconds(timer * 10);
   queue(EventCode::OpenWindow, 0, 0);
   queue(EventCode::GainFocus, 0, 0);
+  queue_.back().frontNotice = true;
   if (focus != 0)
     queue(EventCode::Selected, focus, 0);
 
@@ -318,7 +319,7 @@ void WindowImpl::finishClose() {
   if (driver && shown_)
     driver->windowClosed(*published_);
   if (front != 0 && previousFront == id_)
-    Runtime::postToWindow(front, Event{EventCode::GainFocus});
+    Runtime::postToWindow(front, Event{.code = EventCode::GainFocus, .frontNotice = true});
   if (thread_->adopted && thread_->windows.empty())
     forgetAdoptedThread(*thread_);
 }
