@@ -103,6 +103,9 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
   if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(windowIconOf({}));
   area_ = new QMdiArea(this);
   setCentralWidget(area_);
+  // The work area narrows as a dock opens or widens beside it, or as the
+  // frame shrinks: the windows in it keep inside it (eventFilter).
+  area_->viewport()->installEventFilter(this);
   // The menu bar stands in a strip of its own rather than as the frame's
   // menu bar: an MDI frame has the frame's menu bar repaint whenever it is
   // placed, hidden, closed or deleted (to take back the buttons a maximized
@@ -848,6 +851,10 @@ void MainFrame::placeInArea(QMdiSubWindow* sub, QMdiSubWindow* over) {
 }
 
 bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched == area_->viewport())
+    for (QMdiSubWindow* sub : area_->subWindowList())
+      if (sub->isVisible() && !sub->isMaximized() && !sub->isMinimized())
+        keepInside(sub);
   if (event->type() == QEvent::Resize)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && sub->mdiArea() == area_ && sub->isVisible() &&
                                                             !sub->isMaximized() && !sub->isMinimized())

@@ -186,6 +186,34 @@ TEST_F(WindowFitTest, WindowsFitTheWorkAreaBesideTheNavigationDock) {
   closeDocks();
 }
 
+// A window open as the work area narrows (the navigation dock and the
+// toolbar shown after it opened, at a 1366x768 screen) stays inside the
+// area: its frame, and the frame's own buttons, stay within reach.
+TEST_F(WindowFitTest, AWindowStaysInsideTheWorkAreaAsTheAreaNarrows) {
+  frame_->resize(1366, 768);
+  QCoreApplication::processEvents();
+  auto* area = frame_->findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(frame_->startExport("PRECIO:FORMULADOR@FRsc"));
+  WindowView* view = waitView("Precio:Formulador");
+  ASSERT_NE(view, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  grabWhole(sub);
+  sub->move(area->viewport()->width() - sub->width(), 0);
+  const int wide = area->viewport()->width();
+  openDocks();
+  ASSERT_TRUE(settle([&] { return area->viewport()->width() < wide; })) << "el área no se angostó";
+  grabWhole(sub);
+  const QRect room = area->viewport()->rect();
+  EXPECT_TRUE(room.contains(sub->geometry()))
+      << "área " << room.width() << "x" << room.height() << ", ventana en " << sub->x() << "," << sub->y() << " "
+      << sub->width() << "x" << sub->height();
+  runtime::Runtime::postToWindow(view->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
+  EXPECT_TRUE(settle([&] { return frame_->view("Precio:Formulador") == nullptr; }));
+  closeDocks();
+}
+
 // The report window, opened over a picker beside the navigation dock on a
 // 1366x768 screen, opens whole in the work area, cascaded from the picker
 // (a title bar lower and further right) or, where that would not hold it,
