@@ -106,6 +106,10 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
   // The work area narrows as a dock opens or widens beside it, or as the
   // frame shrinks: the windows in it keep inside it (eventFilter).
   area_->viewport()->installEventFilter(this);
+  roomChanged_ = new QTimer(this);
+  roomChanged_->setSingleShot(true);
+  roomChanged_->setInterval(150);
+  connect(roomChanged_, &QTimer::timeout, this, [this] { fitToRoom(); });
   // The menu bar stands in a strip of its own rather than as the frame's
   // menu bar: an MDI frame has the frame's menu bar repaint whenever it is
   // placed, hidden, closed or deleted (to take back the buttons a maximized
@@ -851,15 +855,27 @@ void MainFrame::placeInArea(QMdiSubWindow* sub, QMdiSubWindow* over) {
 }
 
 bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && watched == area_->viewport())
+  if (event->type() == QEvent::Resize && watched == area_->viewport()) {
     for (QMdiSubWindow* sub : area_->subWindowList())
       if (sub->isVisible() && !sub->isMaximized() && !sub->isMinimized())
         keepInside(sub);
+    roomChanged_->start();
+  }
   if (event->type() == QEvent::Resize)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && sub->mdiArea() == area_ && sub->isVisible() &&
                                                             !sub->isMaximized() && !sub->isMinimized())
       keepInside(sub);
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MainFrame::fitToRoom() {
+  for (QMdiSubWindow* sub : area_->subWindowList()) {
+    auto* view = dynamic_cast<WindowView*>(sub->widget());
+    if (!view || !sub->isVisible() || sub->isMaximized() || sub->isMinimized() || !view->fitRoom())
+      continue;
+    sub->resize(sub->sizeHint());
+    keepInside(sub);
+  }
 }
 
 void MainFrame::keepInside(QMdiSubWindow* sub) {

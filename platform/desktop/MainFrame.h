@@ -165,6 +165,9 @@ private:
   void placeInArea(QMdiSubWindow* sub, QMdiSubWindow* over);
   /// Moves (and shrinks, down to its least size) a frame into the work area.
   void keepInside(QMdiSubWindow* sub);
+  /// The windows laid out for more room than the work area leaves them now
+  /// are laid out again (WindowView::fitRoom), once the area stops changing.
+  void fitToRoom();
   void filterProcedures(const QString& text);
   void shot(WindowView& view);
   /// The window holding that widget becomes the runtime's current window.
@@ -177,6 +180,9 @@ private:
   runtime::HostThread* host_;
   ActionQueue& actions_;
   QMdiArea* area_ = nullptr;
+  /// Waits for the work area to stop narrowing (a dock dragged wider)
+  /// before its windows are laid out again.
+  QTimer* roomChanged_ = nullptr;
   QMenuBar* menus_ = nullptr;
   /// The area menus the menu bar shows.
   std::vector<SuiteMenuArea> areas_;

@@ -506,6 +506,22 @@ void WindowView::reopen(std::shared_ptr<const runtime::WindowSnapshot> snapshot)
   resize(preferred_);
 }
 
+bool WindowView::fitRoom() {
+  const QSize room = formBound(this);
+  if (!built_ || released_ || room == bound_ ||
+      (preferred_.width() <= room.width() && preferred_.height() <= room.height()))
+    return false;
+  flushTyping();
+  QWidget* focused = QApplication::focusWidget();
+  const bool keyboard = focused && (focused == this || isAncestorOf(focused));
+  build();
+  apply();
+  followAnchors();
+  if (keyboard)
+    takeRuntimeFocus();
+  return true;
+}
+
 // The controls the procedure moved or resized, and those placed around them,
 // go to their new places. The widgets stay: a person may be typing into one,
 // and whatever holds a widget keeps holding it.

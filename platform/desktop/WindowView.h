@@ -73,6 +73,11 @@ public:
   /// left in them (text typed, row chosen, column widened, tab, scroll,
   /// focus).
   void reopen(std::shared_ptr<const runtime::WindowSnapshot> snapshot);
+  /// The work area narrowed under the open window (a dock shown or widened
+  /// beside it): a window laid out for more room than it has now is laid
+  /// out again for this room, as it would open here, what was typed sent
+  /// first and the keyboard kept. False when it still fits as it is.
+  bool fitRoom();
   /// The widget drawing a control, or nullptr.
   QWidget* widgetOf(int control) const;
   /// Gives the keyboard's focus to the control the runtime's focus is on;

@@ -188,7 +188,7 @@ TEST_F(WindowFitTest, WindowsFitTheWorkAreaBesideTheNavigationDock) {
 
 // A window open as the work area narrows (the navigation dock and the
 // toolbar shown after it opened, at a 1366x768 screen) stays inside the
-// area: its frame, and the frame's own buttons, stay within reach.
+// area and is laid out again for the room it has: its buttons show whole.
 TEST_F(WindowFitTest, AWindowStaysInsideTheWorkAreaAsTheAreaNarrows) {
   frame_->resize(1366, 768);
   QCoreApplication::processEvents();
@@ -204,11 +204,24 @@ TEST_F(WindowFitTest, AWindowStaysInsideTheWorkAreaAsTheAreaNarrows) {
   const int wide = area->viewport()->width();
   openDocks();
   ASSERT_TRUE(settle([&] { return area->viewport()->width() < wide; })) << "el área no se angostó";
+  // Laid out again once the area stops changing (its widgets made anew).
+  settle([&] {
+    auto* close = child<QPushButton>(view, "?CLOSE");
+    return close && view->rect().contains(inWindow(close, view));
+  });
   grabWhole(sub);
   const QRect room = area->viewport()->rect();
   EXPECT_TRUE(room.contains(sub->geometry()))
       << "área " << room.width() << "x" << room.height() << ", ventana en " << sub->x() << "," << sub->y() << " "
       << sub->width() << "x" << sub->height();
+  for (const char* use : {"?APFUNCION", "?APCAMPO", "?VERIFICAR", "?ACEPTAR", "?CLOSE"}) {
+    auto* button = child<QPushButton>(view, use);
+    ASSERT_NE(button, nullptr) << use;
+    const QRect at = inWindow(button, view);
+    EXPECT_TRUE(view->rect().contains(at) && button->visibleRegion().boundingRect() == button->rect())
+        << use << " no se ve entero: " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height()
+        << " en una ventana de " << view->width() << "x" << view->height();
+  }
   runtime::Runtime::postToWindow(view->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
   EXPECT_TRUE(settle([&] { return frame_->view("Precio:Formulador") == nullptr; }));
   closeDocks();
