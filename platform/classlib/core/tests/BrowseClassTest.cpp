@@ -35,7 +35,18 @@ std::vector<std::string> column(ScriptedUser& user, int col = 1) {
 
 using Strings = std::vector<std::string>;
 
-class BrowseTest : public CoreTest {};
+class BrowseTest : public CoreTest {
+protected:
+  // The item picker, asked to select, on its tab ordered by id.
+  static void openOnIdTab(ScriptedUser& user) {
+    user.call([] {
+      data::GlobalRequest = 4;
+      ItemPicker({});
+    });
+    user.waitWindow("Elegir Item");
+    user.tab(2);
+  }
+};
 
 // The select protocol: what the caller gets back for each way of leaving a
 // picker, asked to select (4) or opened from a menu (0).
@@ -384,12 +395,7 @@ TEST_F(BrowseTest, AResizedListShowsAndPagesByTheRowsItShows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedUser user;
-    user.call([&] {
-      data::GlobalRequest = 4;
-      ItemPicker({});
-    });
-    user.waitWindow("Elegir Item");
-    user.tab(2);
+    openOnIdTab(user);
     ASSERT_EQ(user.rows(), 25);
     if (c.fromEnd) {
       user.row(1);
@@ -477,12 +483,7 @@ TEST_F(BrowseTest, AForcedResetFillsAShortPageFromAbove) {
     SCOPED_TRACE(c.removed);
     resetItems();
     ScriptedUser user;
-    user.call([&] {
-      data::GlobalRequest = 4;
-      ItemPicker({});
-    });
-    user.waitWindow("Elegir Item");
-    user.tab(2);
+    openOnIdTab(user);
     user.row(1);
     user.key("End");
     ASSERT_EQ(user.cell(1, 1), "36");
